@@ -3,7 +3,8 @@
 #include "common/Rounding.h"
 #include "ui/plus/MyKlavyeYokEtFrameDialogsuz.h"
 
-#include <QLabel>
+#include <QPainter>
+#include <QPaintEvent>
 #include <QMouseEvent>
 #include <QMutexLocker>
 #include <QScrollBar>
@@ -40,53 +41,19 @@ TYaziSatir::TYaziSatir(QWidget *parent, TMyKlavyeYokEtFrameDialogsuz *klavye, do
     // Not shown yet: the area shows it once it is filled and announced.
 }
 
-TYaziSatir::~TYaziSatir() = default; // the labels are children
+TYaziSatir::~TYaziSatir() = default;
 
-void TYaziSatir::YaziEkle(const QString &str, double FontS, ui::AlphaColor renk, bool koyu, bool yatik, bool)
+void TYaziSatir::YaziEkle(const QString &str, double FontS, ui::AlphaColor renk, bool koyu, bool yatik, bool ekleme)
 {
-    auto *l = new QLabel(this);
-    l->setObjectName(QStringLiteral("yazi%1").arg(yazilar.size()));
-    l->setTextFormat(Qt::PlainText);
-    l->setText(str);
-    // The whole run is read (a line is bounded by the message's own limit).
-    l->setAccessibleName(str.trimmed().isEmpty() ? QStringLiteral("Yazı") : str.left(kErisimKarakterSayisi));
-    l->setAttribute(Qt::WA_TransparentForMouseEvents);
-    QFont f = l->font();
-    f.setPixelSize(std::max(1, RoundToInt(FontS)));
-    f.setBold(koyu);
-    f.setItalic(yatik);
-    l->setFont(f);
-    // The run's own colour. A style sheet of an ancestor (the main form carries the edits'
-    // style) overrides palettes, so the colour is the label's own style sheet as well.
-    const QColor c = ui::toQColor(renk);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, c);
-    l->setPalette(p);
-    l->setStyleSheet(QStringLiteral("color: rgba(%1, %2, %3, %4);").arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alpha()));
-    l->show();
-    yazilar.push_back(l);
-    yerlestir();
+    m_satir.add(ui::ChatRun::of(str, FontS, renk, koyu, yatik, ekleme));
+    degisti();
 }
 
 void TYaziSatir::ikonEkle(const QImage &bmp)
 {
-    auto *l = new QLabel(this);
-    l->setObjectName(QStringLiteral("ikon%1").arg(ikonlar.size()));
-    l->setAccessibleName(QStringLiteral("Simge"));
-    l->setAttribute(Qt::WA_TransparentForMouseEvents);
     const int b = RoundToInt(imageH);
-    l->setPixmap(QPixmap::fromImage(bmp.scaled(b, b, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
-    l->show();
-    ikonlar.push_back(l);
-    yerlestir();
-}
-
-QString TYaziSatir::GetText() const
-{
-    QStringList l;
-    for (const QLabel *y : yazilar)
-        l << y->text();
-    return l.join(QLatin1Char(' '));
+    m_satir.add(bmp.scaled(b, b, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    degisti();
 }
 
 QString TYaziSatir::erisimAdi() const
@@ -98,29 +65,38 @@ QString TYaziSatir::erisimAdi() const
 void TYaziSatir::setSolBosluk(int px)
 {
     solBosluk = std::max(0, px);
-    yerlestir();
+    m_dizgi.width = -1;
+    degisti();
 }
 
-void TYaziSatir::yerlestir()
+bool TYaziSatir::yerlestir()
 {
-    // Runs and icons left to right in the order they came, from the left inset; a lone run fills
-    // the rest of the line.
-    int x = solBosluk;
-    const int h = height();
-    for (QLabel *y : yazilar) {
-        const int w = yazilar.size() == 1 && ikonlar.isEmpty() ? std::max(1, width() - solBosluk)
-                                                                 : y->sizeHint().width();
-        y->setGeometry(x, 0, w, h);
-        x += w;
-    }
-    const int b = RoundToInt(imageH);
-    for (QLabel *i : ikonlar) {
-        i->setGeometry(x + 2, 0, b, b);
-        x += b + 4;
-    }
+    if (m_dizgi.width == width())
+        return false;
+    ui::ChatRowSpec spec;
+    spec.rowHeight = satirH;
+    spec.left = solBosluk;
+    spec.iconSize = RoundToInt(imageH);
+    spec.iconMarginX = 2;
+    spec.iconTop = 0;
+    const int onceki = m_dizgi.rows;
+    m_dizgi = ui::layoutChatLine(m_satir, width(), font(), spec);
+    update();
+    return m_dizgi.rows != onceki;
 }
 
-void TYaziSatir::resizeEvent(QResizeEvent *) { yerlestir(); }
+void TYaziSatir::degisti()
+{
+    m_dizgi.width = -1;
+    if (yerlestir() && m_alan)
+        m_alan->diz();
+}
+
+void TYaziSatir::paintEvent(QPaintEvent *e)
+{
+    QPainter p(this);
+    ui::paintChatLine(p, m_satir, m_dizgi, QPointF(0, 0), font(), e->rect().top(), e->rect().bottom() + 1);
+}
 
 void TYaziSatir::Bas(double y)
 {
@@ -190,28 +166,40 @@ double TYazismaAlani::FontBoyu(bool normal) const
     return normal ? f : f - 2 * ycarpan;
 }
 
-void TYazismaAlani::zeminBoyu()
+void TYazismaAlani::diz()
 {
-    const int n = int(satirlar.size());
-    Zemin->resize(viewport()->width(), RoundToInt(n * satirH + 3 + satirH));
-    for (TYaziSatir *s : satirlar)
-        s->resize(viewport()->width(), s->height());
+    QMutexLocker kilit(&m_kilit);
+    // From 3 below the top, each line as high as its rows on the view's width.
+    const int w = std::max(1, viewport()->width());
+    double y = 3;
+    for (TYaziSatir *s : satirlar) {
+        if (s->width() != w)
+            s->resize(w, s->height());
+        s->yerlestir();
+        const int ust = RoundToInt(y);
+        y += s->SatirSayisi() * satirH;
+        s->setGeometry(0, ust, w, std::max(1, RoundToInt(y) - ust));
+    }
+    Zemin->resize(w, RoundToInt(y));
 }
 
-TYaziSatir *TYazismaAlani::yeniSatir()
+TYaziSatir *TYazismaAlani::yeniSatir(const std::function<void(TYaziSatir *)> &doldur)
 {
-    if (satirlar.size() >= maxsatir) {
-        TYaziSatir *eski = satirlar.takeFirst();
-        delete eski;
-        // The others move up one row.
-        for (int i = 0; i < satirlar.size(); ++i)
-            satirlar[i]->move(0, RoundToInt(i * satirH + 3));
+    TYaziSatir *s = nullptr;
+    {
+        QMutexLocker kilit(&m_kilit);
+        if (satirlar.size() >= maxsatir)
+            delete satirlar.takeFirst();
+        s = new TYaziSatir(Zemin, MyKlavyeYokEtFrame, satirH, 0, imageH, [this](TYaziSatir *t) { satirTiklandi(t); },
+                           klavyeYokEt);
+        s->setSolBosluk(SolBosluk());
+        doldur(s);
+        s->m_alan = this;
+        satirlar.push_back(s);
+        // The others move up by the rows of the line that went; the new one goes under them.
+        diz();
     }
-    const double y = double(satirlar.size()) * satirH + 3;
-    Zemin->resize(viewport()->width(), RoundToInt(y + satirH));
-    auto *s = new TYaziSatir(Zemin, MyKlavyeYokEtFrame, satirH, y, imageH,
-                             [this](TYaziSatir *t) { satirTiklandi(t); }, klavyeYokEt);
-    s->setSolBosluk(SolBosluk());
+    satirGoster(s);
     return s;
 }
 
@@ -230,15 +218,8 @@ TYaziSatir *TYazismaAlani::YaziEkle(bool sonraEklemeYapicam, const QString &str,
 TYaziSatir *TYazismaAlani::ekle(bool sonraEklemeYapicam, const QString &str, bool normal, ui::AlphaColor renk,
                                 bool koyu, bool yatik)
 {
-    TYaziSatir *s = nullptr;
-    {
-        QMutexLocker kilit(&m_kilit);
-        s = yeniSatir();
-        s->YaziEkle(str, FontBoyu(normal), renk, koyu, yatik, sonraEklemeYapicam);
-        satirlar.push_back(s);
-    }
-    satirGoster(s);
-    return s;
+    return yeniSatir(
+        [&](TYaziSatir *s) { s->YaziEkle(str, FontBoyu(normal), renk, koyu, yatik, sonraEklemeYapicam); });
 }
 
 void TYazismaAlani::satirGoster(TYaziSatir *s)
@@ -255,21 +236,21 @@ void TYazismaAlani::YaziEkle(TYaziSatir *satir, const QString &str, bool normal,
     QMutexLocker kilit(&m_kilit);
     if (satir && satirlar.contains(satir)) {
         satir->YaziEkle(str, FontBoyu(normal), renk, koyu, yatik, true);
-        ui::erisimAdiDegisti(satir); // the line reads differently now
+        satirDegisti(satir);
     }
+}
+
+void TYazismaAlani::satirDegisti(TYaziSatir *satir)
+{
+    ui::erisimAdiDegisti(satir); // the line reads differently now
+    // The newest line stays in view however many rows it grew to.
+    if (satir == satirlar.last())
+        SonaKaydir();
 }
 
 TYaziSatir *TYazismaAlani::ikonEkle(const QImage &bmp)
 {
-    TYaziSatir *s = nullptr;
-    {
-        QMutexLocker kilit(&m_kilit);
-        s = yeniSatir();
-        s->ikonEkle(bmp);
-        satirlar.push_back(s);
-    }
-    satirGoster(s);
-    return s;
+    return yeniSatir([&](TYaziSatir *s) { s->ikonEkle(bmp); });
 }
 
 void TYazismaAlani::ikonEkle(TYaziSatir *satir, const QImage &bmp)
@@ -277,7 +258,7 @@ void TYazismaAlani::ikonEkle(TYaziSatir *satir, const QImage &bmp)
     QMutexLocker kilit(&m_kilit);
     if (satir && satirlar.contains(satir)) {
         satir->ikonEkle(bmp);
-        ui::erisimAdiDegisti(satir);
+        satirDegisti(satir);
     }
 }
 
@@ -300,7 +281,7 @@ void TYazismaAlani::OnceBasaSonraSonaGit()
     if (satirlar.size() <= 1)
         return;
     verticalScrollBar()->setValue(0);
-    zeminBoyu();
+    diz();
     SonaKaydir();
 }
 
@@ -313,9 +294,7 @@ void TYazismaAlani::isaretlileriSil(uint8_t isaretDeger)
         else
             ++i;
     }
-    for (int i = 0; i < satirlar.size(); ++i)
-        satirlar[i]->move(0, RoundToInt(i * satirH + 3));
-    Zemin->resize(viewport()->width(), RoundToInt(satirlar.size() * satirH + 3));
+    diz();
 }
 
 int TYazismaAlani::BuifadedenKacSatirdaVar(const QString &ifade) const
@@ -371,9 +350,14 @@ void TYazismaAlani::mousePressEvent(QMouseEvent *e)
 
 void TYazismaAlani::resizeEvent(QResizeEvent *e)
 {
+    // The lines go on over as many rows as the new width needs, the newest one still in view
+    // when it was.
     QScrollArea::resizeEvent(e);
     QMutexLocker kilit(&m_kilit);
-    zeminBoyu();
+    const bool sonda = verticalScrollBar()->value() >= verticalScrollBar()->maximum();
+    diz();
+    if (sonda)
+        SonaKaydir();
 }
 
 } // namespace UYazismaAlaniDmDialogsuz

@@ -4,15 +4,18 @@
 // (TYaziSatir: coloured text runs and small icons) under each other, keeps at most a fixed
 // number of lines (the oldest goes when a new one would pass the cap), follows the newest line,
 // and turns a press held longer than 50 ms on a line (without a vertical move of 8 units) into a
-// callback with the line's text. Works with the keyboard-avoidance object of the screens without
-// layered dialogs, which it asks to hide the on-screen keyboard on presses. Kept apart from the
-// room side's text area of the same name by its namespace. To assistive technology each line is
-// one read-only text named by what it says; a new line is announced as added to the area (and
-// shown, by Qt, when it really comes on show), as the room side's areas announce theirs. Owned by
-// its parent; main thread (the lines' lock only guards the list).
+// callback with the line's text. A line wider than the area goes on over more rows of the same
+// line (the room side's rule, ui/controls/ChatLineLayout.h) and is as high as its rows. Works
+// with the keyboard-avoidance object of the screens without layered dialogs, which it asks to
+// hide the on-screen keyboard on presses. Kept apart from the room side's text area of the same
+// name by its namespace. To assistive technology each line is one read-only text named by what
+// it says, whatever rows it takes; a new line is announced as added to the area (and shown, by
+// Qt, when it really comes on show), as the room side's areas announce theirs. Owned by its
+// parent; main thread (the lines' lock only guards the list).
 
 #include "ui/base/AlphaColor.h"
 #include "ui/base/Erisilebilirlik.h"
+#include "ui/controls/ChatLineLayout.h"
 
 #include <QElapsedTimer>
 #include <QImage>
@@ -25,16 +28,17 @@
 
 #include <functional>
 
-class QLabel;
 class TMyKlavyeYokEtFrameDialogsuz;
 
 namespace UYazismaAlaniDmDialogsuz {
 
 class TYaziSatir;
+class TYazismaAlani;
 using TYazmaAlaniClick = std::function<void(const QString &txt)>;
 using TMyclick = std::function<void(TYaziSatir *sender)>;
 
-// One line; made hidden, the area shows it once it is filled and announced.
+// One line, painted: its runs and icons fall on its width row by row. Made hidden, the area shows
+// it once it is filled and announced; the area gives it its width and place.
 class TYaziSatir : public QWidget, public ui::IErisilebilir
 {
     Q_OBJECT
@@ -43,15 +47,21 @@ public:
                TMyclick Myclick, bool klavyeYokEt);
     ~TYaziSatir() override;
 
+    // A run or an icon after the others (a run without ekleme fills the rest of the line); the
+    // lines under it move when it takes more rows.
     void YaziEkle(const QString &str, double FontS, ui::AlphaColor renk, bool koyu, bool yatik, bool ekleme);
     void ikonEkle(const QImage &bmp);
     // The runs' texts joined with single blanks.
-    QString GetText() const;
-    QLabel *GetilkLabel() const { return yazilar.isEmpty() ? nullptr : yazilar.first(); }
+    QString GetText() const { return m_satir.text(); }
+    // The first run, or nullptr.
+    const ui::ChatRun *GetilkLabel() const { return m_satir.runs.isEmpty() ? nullptr : &m_satir.runs.first(); }
     uint8_t GetIsaretli() const { return isaretli; }
     void SetIsaretli(uint8_t deger) { isaretli = deger; }
-    // Where the first run starts, in from the line's left edge.
+    // Where every row starts, in from the line's left edge.
     void setSolBosluk(int px);
+    // The rows the line takes on its width, and where its pieces fall on them.
+    int SatirSayisi() const { return m_dizgi.rows; }
+    const ui::ChatLineLayout &Dizgi() const { return m_dizgi; }
 
     // Press handling with the time of the press given (tests).
     void Bas(double y);
@@ -70,13 +80,18 @@ protected:
     void mouseMoveEvent(QMouseEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
     void leaveEvent(QEvent *e) override;
-    void resizeEvent(QResizeEvent *e) override;
+    void paintEvent(QPaintEvent *e) override;
 
 private:
-    void yerlestir();
+    friend class TYazismaAlani;
+    // Lays the line out on its width when it is not laid out for it; whether its rows changed.
+    bool yerlestir();
+    // Laid out again, and the area told when its rows changed.
+    void degisti();
 
-    QList<QLabel *> yazilar;
-    QList<QLabel *> ikonlar;
+    ui::ChatLine m_satir;
+    ui::ChatLineLayout m_dizgi;
+    QPointer<TYazismaAlani> m_alan;
     bool bastim = false;
     QElapsedTimer zaman;
     TMyclick Myclick;
@@ -127,13 +142,18 @@ protected:
     void resizeEvent(QResizeEvent *e) override;
 
 private:
-    TYaziSatir *yeniSatir();
+    friend class TYaziSatir; // tells the area when it takes more or fewer rows
+    // A new line filled by doldur, under the others (the oldest goes at the cap), then shown.
+    TYaziSatir *yeniSatir(const std::function<void(TYaziSatir *)> &doldur);
+    // After a run or an icon was added to satir.
+    void satirDegisti(TYaziSatir *satir);
+    // The lines under each other on the view's width, each as high as its rows.
+    void diz();
     // Tells assistive technology of a new, filled line and shows it.
     void satirGoster(TYaziSatir *s);
     TYaziSatir *ekle(bool sonraEklemeYapicam, const QString &str, bool normal, ui::AlphaColor renk, bool koyu,
                      bool yatik);
     void satirTiklandi(TYaziSatir *s);
-    void zeminBoyu();
 
     mutable QRecursiveMutex m_kilit;
     QList<TYaziSatir *> satirlar;

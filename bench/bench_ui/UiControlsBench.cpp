@@ -1,6 +1,13 @@
 // Chat text area append (with eviction) against a QPlainTextEdit reference, a chat line while
 // assistive technology listens, and the inertial scroll box with 3000 rows.
 //
+//   BM_ChatAppend/N, BM_ChatAppendReference/N   one short chat line (one row) per iteration into
+//                             a full area of N lines, painted; the chat area and QPlainTextEdit.
+//   BM_ChatAppendWrapped/N, BM_ChatAppendReferenceWrapped/N   the same with long lines that go
+//                             on over three rows of the 600 px view; counter rows_per_line (the
+//                             chat area's rows over its lines). A wrapped line should cost no
+//                             more than its rows: per line at most rows_per_line x BM_ChatAppend.
+//
 //   BM_ChatLineAccessible/N   one line (a bold nick and a message) added to a room chat area
 //                             that holds N lines, its limit (so every line pushes the oldest out),
 //                             painted, with a stand-in for the desktop's accessibility bridge
@@ -40,46 +47,57 @@ void showExposed(QWidget &w)
 
 QString nickOf(int i) { return QStringLiteral("Nick%1:").arg(i % 97); }
 QString messageOf(int i) { return QStringLiteral("merhaba arkadaşlar, bugün masa %1 boş mu?").arg(i % 31); }
+// About 190 characters: three rows of the 600 px view at 15 px.
+QString longMessageOf(int i)
+{
+    return QStringLiteral("merhaba arkadaşlar, bugün masa %1 boş mu? Akşam dokuzda başlayan 101 turnuvasına "
+                          "katılmak isteyen var mı, iki kişi daha arıyoruz; kamerayı açabilir misiniz lütfen?")
+        .arg(i % 31);
+}
 
-// One chat line of two runs: a bold nick and a message.
-void addLine(TYazismaAlani *area, int i)
+// One chat line of two runs: a bold nick and a message (a long one that wraps when asked).
+void addLine(TYazismaAlani *area, int i, bool uzun = false)
 {
     TYaziSatir l = area->YaziEkle(true, nickOf(i), true, 0xFF1565C0, true, false);
-    area->YaziEkle(l, messageOf(i), true, 0xFF000000, false, false);
+    area->YaziEkle(l, uzun ? longMessageOf(i) : messageOf(i), true, 0xFF000000, false, false);
 }
 
 // A chat area of the given line limit on a shown window, already full.
-TYazismaAlani *fullArea(QWidget &top, int limit)
+TYazismaAlani *fullArea(QWidget &top, int limit, bool uzun = false)
 {
     top.resize(600, 400);
     auto *area = new TYazismaAlani(&top, nullptr, 1.5, 1.5, nullptr, limit);
     area->setGeometry(0, 0, 600, 400);
     showExposed(top);
     for (int i = 0; i < limit; ++i)
-        addLine(area, i);
+        addLine(area, i, uzun);
     return area;
 }
 
 // One chat line of two runs (bold nick, message) per iteration, shown: the area is full
 // beforehand, so every append evicts the oldest line, and each append is painted. Always with
-// the paint: the area only queues an update on an append and lays its lines out when it paints,
-// while the reference lays its document out on every append, so without a paint the two would
-// measure different work. range(0): line limit.
-void BM_ChatAppend(benchmark::State &state)
+// the paint, so that both sides measure what the user sees (the new line laid out and the view
+// drawn), however each splits that work between the append and the paint. range(0): line limit.
+void chatAppend(benchmark::State &state, bool uzun)
 {
     const int limit = int(state.range(0));
     QWidget top;
-    TYazismaAlani *area = fullArea(top, limit);
+    TYazismaAlani *area = fullArea(top, limit, uzun);
     int i = limit;
     TBoyamaSayaci boyama(area);
     for (auto _ : state) {
-        addLine(area, i++);
+        addLine(area, i++, uzun);
         area->viewport()->repaint();
     }
     boyama.dogrula(state, "the chat area");
+    state.counters["rows_per_line"] =
+        (area->ZeminHeight() - area->model().metrics().topOffset) / area->satirH() / area->GetSatirAdet();
     state.SetItemsProcessed(state.iterations());
 }
+void BM_ChatAppend(benchmark::State &state) { chatAppend(state, false); }
 BENCHMARK(BM_ChatAppend)->Arg(50)->Arg(150)->Unit(benchmark::kMicrosecond);
+void BM_ChatAppendWrapped(benchmark::State &state) { chatAppend(state, true); }
+BENCHMARK(BM_ChatAppendWrapped)->Arg(50)->Arg(150)->Unit(benchmark::kMicrosecond);
 
 void BM_ChatLineAccessible(benchmark::State &state)
 {
@@ -105,7 +123,7 @@ void BM_ChatLineAccessible(benchmark::State &state)
 BENCHMARK(BM_ChatLineAccessible)->Arg(10)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
 // The reference: QPlainTextEdit with a block limit, one coloured HTML line per append, painted.
-void BM_ChatAppendReference(benchmark::State &state)
+void chatAppendReference(benchmark::State &state, bool uzun)
 {
     const int limit = int(state.range(0));
     QPlainTextEdit edit;
@@ -113,9 +131,9 @@ void BM_ChatAppendReference(benchmark::State &state)
     edit.setMaximumBlockCount(limit);
     edit.resize(600, 400);
     showExposed(edit);
-    auto line = [](int i) {
+    auto line = [uzun](int i) {
         return QStringLiteral("<b><span style=\"color:#1565C0\">%1</span></b> <span style=\"color:#000000\">%2</span>")
-            .arg(nickOf(i).toHtmlEscaped(), messageOf(i).toHtmlEscaped());
+            .arg(nickOf(i).toHtmlEscaped(), (uzun ? longMessageOf(i) : messageOf(i)).toHtmlEscaped());
     };
     int i = 0;
     for (; i < limit; ++i)
@@ -129,7 +147,10 @@ void BM_ChatAppendReference(benchmark::State &state)
     boyama.dogrula(state, "the reference");
     state.SetItemsProcessed(state.iterations());
 }
+void BM_ChatAppendReference(benchmark::State &state) { chatAppendReference(state, false); }
 BENCHMARK(BM_ChatAppendReference)->Arg(50)->Arg(150)->Unit(benchmark::kMicrosecond);
+void BM_ChatAppendReferenceWrapped(benchmark::State &state) { chatAppendReference(state, true); }
+BENCHMARK(BM_ChatAppendReferenceWrapped)->Arg(50)->Arg(150)->Unit(benchmark::kMicrosecond);
 
 // Build n list rows in a scroll box, then scroll 100 wheel steps of 60 px, repainting the box
 // after each. Counters: build_ms and step_ms (one scroll step including its repaint).

@@ -51,7 +51,8 @@ public:
         QString ben;
         c->Edit()->setText(QStringLiteral("Olur, saat dokuzda"));
         c->SendTypedMessage();
-        c->gelenMesajiEkle(QStringLiteral("Tamam, masayı ben açarım"), 0xFF2040A0, true);
+        c->gelenMesajiEkle(QStringLiteral("Tamam, masayı ben açarım; kamerayı da açabilir misin, geçen sefer göremedim"),
+                           0xFF2040A0, true);
         c->gelenMesajiEkle(GetMessengerText(101) + QStringLiteral(" 20:41"), 0xFFFF0000, false);
         c->Edit()->setText(QStringLiteral("Görüşürüz"));
         c->setIletiYazmaStr(GetMessengerText(84) + QStringLiteral("..."), 1);

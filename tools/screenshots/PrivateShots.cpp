@@ -48,7 +48,10 @@ void sohbet(OdaOrtami &o)
     IOzelPaneller *p = o.oda->OzelPaneller();
     p->OzelMesajGeldi(S("Ayşe0"), S("DENEME : Selam Ayşe, masa açıyorum gelir misin?"), 0xFF000000, false);
     p->OzelMesajGeldi(S("Ayşe0"), S("Ayşe0 > Olur, iki dakikaya geliyorum."), 0xFF000080, true);
-    p->OzelMesajGeldi(S("Ayşe0"), S("DENEME : Tamam, 12 numaralı masa. Şimdiden iyi oyunlar!"), 0xFFD1200B, false);
+    p->OzelMesajGeldi(S("Ayşe0"),
+                      S("DENEME : Tamam, 12 numaralı masa. Süreyi kısa tuttum, eşli oynuyoruz; Mert de geliyor, "
+                        "kameranı açarsan onu da görürüz. Şimdiden iyi oyunlar!"),
+                      0xFFD1200B, false);
     p->OzelMesajGeldi(S("Ayşe0"), S("Ayşe0 > Teşekkürler, sana da :)"), 0xFF04840D, true);
     p->OzelMesajGeldi(S("CAGLA1"), S("CAGLA1 > Çok güzel oynadın, tebrikler!"), 0xFF000080, true);
     p->YaziyorGoster(S("Ayşe0"), S("Mesaj yazıyor..."));

@@ -55,8 +55,11 @@ void genelSohbetAcik(OdaOrtami &o)
     doldur(o, 40);
     o.oda->HandleRoomMenuClick(o.oda->TagDugmesi(-18), -18);
     o.oda->GenelSatirGeldi(QStringLiteral("Ayşe0"), QStringLiteral("Ayşe0 > Herkese iyi akşamlar"), 0xFF04840D, true);
-    o.oda->GenelSatirGeldi(QStringLiteral("Mert7"), QStringLiteral("Mert7 > 101 için iki kişi aranıyor"), 0xFF0657B0,
-                           true);
+    o.oda->GenelSatirGeldi(QStringLiteral("Mert7"),
+                           QStringLiteral("Mert7 > 101 için iki kişi aranıyor, dokuzda başlıyoruz; kamerası olan, "
+                                          "eşli oynamayı bilen herkes gelebilir; masa 12, süre kısa, puanlı "
+                                          "oynuyoruz, özelden yazın, gelin"),
+                           0xFF0657B0, true);
 }
 
 } // namespace

@@ -146,7 +146,9 @@ QImage renderOnlineTable(const ShotContext &ctx, OnlineTableShot tur)
         break;
     case OnlineTableShot::Chat:
         sohbetSatiri(y, QStringLiteral("Gökhan"), QStringLiteral("Selam, hoş geldiniz"), 0xFF000000, false, false);
-        sohbetSatiri(y, QStringLiteral("Şükrü"), QStringLiteral("Bu el çok uzun sürdü"), 0xFF1E50C8, true, false);
+        sohbetSatiri(y, QStringLiteral("Şükrü"),
+                     QStringLiteral("Bu el çok uzun sürdü, bir dahaki elde süreyi kısaltalım mı arkadaşlar?"),
+                     0xFF1E50C8, true, false);
         sohbetSatiri(y, QStringLiteral("Ayşegül"), QStringLiteral("Çifte gidiyorum, dikkat!"), 0xFFC81E1E, false, true);
         y.SohbetAlaninaYaz(QStringLiteral("Gökhan ==> Ayşegül'e çay ısmarladı"), 0xFF008B8B);
         y.OpenTableChat();

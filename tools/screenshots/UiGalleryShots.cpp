@@ -187,16 +187,23 @@ QImage renderUiGallery(const ShotContext &ctx)
     DockLayout::realign(chatSlot);
     DockLayout::realign(bg);
     const QImage ikon = makePlaceholderImage(17, 17, 0xFF43A047, QStringLiteral("☺"));
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 2; ++i) {
         TYaziSatir l = chat->YaziEkle(true, QStringLiteral("Ali%1:").arg(i), true, 0xFF1565C0, true, false);
         chat->YaziEkle(l, QStringLiteral("merhaba millet, nasılsınız?"), true, 0xFF000000, false, false);
         chat->ikonEkle(l, ikon);
     }
+    TYaziSatir uzun = chat->YaziEkle(true, QStringLiteral("Ayşe:"), true, 0xFF1565C0, true, false);
+    chat->YaziEkle(uzun,
+                   QStringLiteral("akşam dokuzda başlayan turnuvaya katılmak isteyen var mı, iki kişi daha arıyoruz; "
+                                  "uzun bir satır alttaki satırlarda sürer"),
+                   true, 0xFF000000, false, false);
+    chat->ikonEkle(uzun, ikon);
+    chat->YaziEkle(uzun, QStringLiteral("sonu"), true, 0xFFC62828, true, true);
     TYaziSatir l2 = chat->ikonEkle(ikon);
     chat->YaziEkle(l2, QStringLiteral("Veli odaya girdi"), false, 0xFF2E7D32, false, true);
     chat->YaziEkle(QStringLiteral("Sistem: <b>etiketler</b> düz yazı olarak görünür"), true, 0xFFC62828, false,
                    false);
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 2; ++i)
         chat->YaziEkle(QStringLiteral("satır %1 — ğüşiöç ĞÜŞİÖÇ ı I").arg(i + 1), i % 2 == 0, 0xFF424242, false,
                        false);
 

@@ -1,10 +1,8 @@
 #include "ui/controls/YazismaAlani.h"
 
-#include "ui/base/TextMetrics.h"
 #include "common/Rounding.h"
 #include "ui/MyKlavyeYokEtFrame.h"
 
-#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -24,13 +22,7 @@ void TYaziSatir::YaziEkle(const QString &str, double FontS, AlphaColor renk, boo
 {
     if (!m_area || m_id == 0)
         return;
-    ChatRun r;
-    r.text = str;
-    r.fontSize = FontS;
-    r.color = renk;
-    r.bold = koyu;
-    r.italic = yatik;
-    if (m_area->model().appendRun(m_id, r))
+    if (m_area->model().appendRun(m_id, ChatRun::of(str, FontS, renk, koyu, yatik, true)))
         m_area->lineChanged(m_id);
 }
 
@@ -100,15 +92,8 @@ TYazismaAlani::~TYazismaAlani()
 
 TYaziSatir TYazismaAlani::YaziEkle(const QString &str, bool normal, AlphaColor renk, bool koyu, bool yatik)
 {
-    ChatRun r;
-    r.text = str;
-    r.fontSize = m_model.fontSize(normal);
-    r.color = renk;
-    r.bold = koyu;
-    r.italic = yatik;
-    r.ekleme = false;
     yerAc();
-    const quint64 id = m_model.addRunLine(r);
+    const quint64 id = m_model.addRunLine(ChatRun::of(str, m_model.fontSize(normal), renk, koyu, yatik, false));
     afterAdd();
     return TYaziSatir(this, id);
 }
@@ -116,15 +101,9 @@ TYaziSatir TYazismaAlani::YaziEkle(const QString &str, bool normal, AlphaColor r
 TYaziSatir TYazismaAlani::YaziEkle(bool sonraEklemeYapicam, const QString &str, bool normal, AlphaColor renk,
                                    bool koyu, bool yatik)
 {
-    ChatRun r;
-    r.text = str;
-    r.fontSize = m_model.fontSize(normal);
-    r.color = renk;
-    r.bold = koyu;
-    r.italic = yatik;
-    r.ekleme = sonraEklemeYapicam;
     yerAc();
-    const quint64 id = m_model.addRunLine(r);
+    const quint64 id =
+        m_model.addRunLine(ChatRun::of(str, m_model.fontSize(normal), renk, koyu, yatik, sonraEklemeYapicam));
     afterAdd();
     return sonraEklemeYapicam ? TYaziSatir(this, id) : TYaziSatir();
 }
@@ -160,6 +139,7 @@ void TYazismaAlani::yerAc()
 
 void TYazismaAlani::afterAdd()
 {
+    layoutLine(m_model.count() - 1);
     updateRange();
     SonaKaydir();
     viewport()->update();
@@ -170,8 +150,32 @@ void TYazismaAlani::afterAdd()
 
 void TYazismaAlani::lineChanged(quint64 id)
 {
+    const int i = m_model.indexOf(id);
+    layoutLine(i);
+    updateRange();
+    // The newest line stays in view however many rows it grew to.
+    if (i == m_model.count() - 1)
+        SonaKaydir();
     viewport()->update();
-    ui::erisimOgesininAdiDegisti(this, m_model.indexOf(id)); // the line reads differently now
+    ui::erisimOgesininAdiDegisti(this, i); // the line reads differently now
+}
+
+ChatRowSpec TYazismaAlani::rowSpec() const
+{
+    ChatRowSpec s;
+    s.rowHeight = m_model.satirH();
+    s.iconSize = m_model.imageH();
+    s.iconMarginX = m_model.iconMarginX();
+    s.iconTop = m_model.iconMarginY();
+    s.estimatedRunWidths = true;
+    return s;
+}
+
+void TYazismaAlani::layoutLine(int i)
+{
+    const double w = viewport()->width();
+    if (i >= 0 && i < m_model.count() && m_model.at(i).layout.width != w)
+        m_model.setLayout(i, layoutChatLine(m_model.at(i), w, font(), rowSpec()));
 }
 
 void TYazismaAlani::updateRange()
@@ -225,26 +229,6 @@ void TYazismaAlani::AlanClear()
     ui::erisimOgeleriDegisti(this);
 }
 
-QFont TYazismaAlani::runFont(const ChatRun &r) const
-{
-    QFont f = font();
-    f.setPixelSize(std::max(1, RoundToInt(r.fontSize)));
-    f.setBold(r.bold);
-    f.setItalic(r.italic);
-    return f;
-}
-
-double TYazismaAlani::runWidth(const ChatRun &r) const
-{
-    // A run is as wide as the character-class estimate (which leaves the gaps between runs),
-    // never narrower than its text really is in its font.
-    if (r.width < 0) {
-        const double estimate = EstimateTextWidth(r.text, r.bold, float(r.fontSize));
-        r.width = std::max(estimate, QFontMetricsF(runFont(r)).horizontalAdvance(r.text));
-    }
-    return r.width;
-}
-
 QString TYazismaAlani::erisimDegeri() const
 {
     QStringList satirlar;
@@ -278,63 +262,42 @@ ui::ErisimOgesi TYazismaAlani::erisimOgesi(int i) const
     o.durum.readOnly = true;
     const QRect v = viewport()->geometry();
     o.alan = QRect(v.x(), v.y() + RoundToInt(m_model.lineTop(i)) - scrollY(), v.width(),
-                   std::max(1, RoundToInt(m_model.satirH())));
+                   std::max(1, RoundToInt(m_model.lineHeight(i))));
     return o;
 }
 
-void TYazismaAlani::paintEvent(QPaintEvent *)
+void TYazismaAlani::paintEvent(QPaintEvent *e)
 {
-    QPainter p(viewport());
-    const double sy = scrollY();
-    const double h = m_model.satirH();
     const int n = m_model.count();
     if (n == 0)
         return;
-    const double top0 = m_model.metrics().topOffset;
-    int first = std::max(0, int(std::floor((sy - top0) / h)));
-    const int last = std::min(n - 1, int(std::floor((sy + viewport()->height() - top0) / h)));
-    const double w = viewport()->width();
-    const double mx = m_model.iconMarginX(), my = m_model.iconMarginY(), ih = m_model.imageH();
-    for (int i = first; i <= last; ++i) {
-        const ChatLine &l = m_model.at(i);
+    QPainter p(viewport());
+    const double sy = scrollY();
+    const QRect dirty = e->rect();
+    // From the line under the top of what is painted down to its bottom.
+    const int first = m_model.lineAt(std::max(sy + dirty.top(), m_model.metrics().topOffset));
+    if (first < 0)
+        return; // below the last line
+    for (int i = first; i < n; ++i) {
         const double y = m_model.lineTop(i) - sy;
-        // Runs and icons that follow each other come first, from the left; a run that fills the
-        // line takes the space after them.
-        double x = 0;
-        const ChatRun *fill = nullptr;
-        for (const ChatLine::Item &it : l.items) {
-            if (it.icon) {
-                const QImage &img = l.icons[it.index];
-                x += mx;
-                if (!img.isNull())
-                    p.drawImage(QRectF(x, y + my, ih, ih), img);
-                x += ih + mx;
-                continue;
-            }
-            const ChatRun &r = l.runs[it.index];
-            if (!r.ekleme) {
-                fill = &r;
-                continue;
-            }
-            p.setFont(runFont(r));
-            p.setPen(toQColor(r.color));
-            const double rw = runWidth(r);
-            p.drawText(QRectF(x, y, rw + 2, h), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, r.text);
-            x += rw;
-        }
-        if (fill) {
-            p.setFont(runFont(*fill));
-            p.setPen(toQColor(fill->color));
-            p.drawText(QRectF(x, y, std::max(0.0, w - x), h), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                       fill->text);
-        }
+        if (y > dirty.bottom())
+            break;
+        const ChatLine &l = m_model.at(i);
+        paintChatLine(p, l, l.layout, QPointF(0, y), font(), dirty.top(), dirty.bottom() + 1);
     }
 }
 
 void TYazismaAlani::resizeEvent(QResizeEvent *e)
 {
+    // The view's new size (a scroll bar coming or going changes it too): the lines go on over
+    // as many rows as the new width needs, the newest one still in view when it was.
     QAbstractScrollArea::resizeEvent(e);
+    const bool sonda = scrollY() >= verticalScrollBar()->maximum();
+    for (int i = 0; i < m_model.count(); ++i)
+        layoutLine(i);
     updateRange();
+    if (sonda)
+        SonaKaydir();
 }
 
 void TYazismaAlani::scrollContentsBy(int, int) { viewport()->update(); }

@@ -2,6 +2,7 @@
 
 #include "ui/base/Clock.h"
 #include "ui/base/Erisilebilirlik.h"
+#include "ui/controls/ChatLineLayout.h"
 #include "ui/controls/ChatModel.h"
 #include "ui/controls/TapClassifier.h"
 
@@ -44,14 +45,15 @@ private:
 };
 
 // The scrolling text area of every conversation on the room and game side: one line per
-// message, each a row of coloured plain-text runs and small icons; at most maxsatir lines (the
-// oldest go first), always scrolled to the newest line; a tap on a line reports its text.
+// message, each coloured plain-text runs and small icons from left to right, going on over more
+// rows when it is wider than the area (ChatLineLayout); at most maxsatir lines (the oldest go
+// first), always scrolled to the newest line; a tap on any row of a line reports its text.
 // Painted from a ChatModel; the sizes are a ChatMetrics so other text areas can reuse it.
 // Read-only text to assistive technology: each line is an item of its own that a screen reader
-// reads (its runs' texts; a line scrolled out of the view reports so), keyed by its serial id; a
-// new line is announced as it comes (made, and shown when the area is on show), the line it
-// pushes out as gone, at the same cost whatever the area holds; the area's value is the newest
-// lines.
+// reads (its runs' texts, all its rows as one; a line scrolled out of the view reports so), keyed
+// by its serial id; a new line is announced as it comes (made, and shown when the area is on
+// show), the line it pushes out as gone, at the same cost whatever the area holds; the area's
+// value is the newest lines.
 class TYazismaAlani : public QAbstractScrollArea, public ui::IErisilebilir
 {
     Q_OBJECT
@@ -92,11 +94,6 @@ public:
     void pointerUp(QPointF p);
     void pointerLeave();
 
-    // Width of a run: the character-class estimate, or its real width in its font when that is
-    // larger (cached).
-    double runWidth(const ui::ChatRun &r) const;
-    QFont runFont(const ui::ChatRun &r) const;
-
     // For handles.
     void lineChanged(quint64 id);
 
@@ -127,6 +124,9 @@ private:
     void afterAdd();
     void updateRange();
     void hideKeyboard();
+    ui::ChatRowSpec rowSpec() const;
+    // Lays line i out on the view's width when it is not laid out for it.
+    void layoutLine(int i);
 
     ui::ChatModel m_model;
     QPointer<TMyKlavyeYokEtFrame> MyKlavyeYokEtFrame;

@@ -10,7 +10,9 @@
 #include "messenger/YazismaAlaniDmDialogsuz.h"
 #include "messenger/frmMesajGeldiYanSon.h"
 #include "messenger/frmOzel.h"
+#include "tests/support/PikselSayaci.h"
 #include "tests/support/SekmeSirasi.h"
+#include "tests/support/TestOutput.h"
 #include "tests/support/MessengerSahipKayitcilari.h"
 #include "ui/controls/MyEdit.h"
 
@@ -53,10 +55,11 @@ private:
 // A desktop chat with ZEYNEP in its own form.
 struct MasaustuSohbeti
 {
-    MasaustuSohbeti()
+    explicit MasaustuSohbeti(double s = 1.0)
     {
         zemin.resize(445, 427);
         TLyOzelOrtam o;
+        o.s = s;
         o.mobil = false;
         o.durum = 1;
         o.kamera = &kamera;
@@ -219,6 +222,35 @@ TEST(frmOzel, OnlyTheNamedLinesAreaReadsAsFocused)
     EXPECT_EQ(odakta, QStringList{QStringLiteral("Mesajlar/") +
                                   QString::number(int(QAccessible::queryAccessibleInterface(alan)->role()), 16)});
     EXPECT_FALSE(QAccessible::queryAccessibleInterface(alan->viewport())->state().focused);
+}
+
+// In the desktop chat form, whose window cannot be widened, a line longer than the lines area
+// goes on over more rows at scale 1 and 1.25: its last characters are drawn on its last row, in
+// view.
+TEST(frmOzel, ALongLineIsDrawnWholeOverMoreRows)
+{
+    const QString satir = QString::fromUtf8("ZEYNEP > Merhaba, bu akşam oyuna gelecek misin? Kamerayı açabilir "
+                                            "misin, seni göremiyorum; ben dokuzda buradayım.");
+    for (const double s : {1.0, 1.25}) {
+        SCOPED_TRACE(s);
+        MasaustuSohbeti c(s);
+        ASSERT_TRUE(c.form);
+        c.form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(c.form));
+        UYazismaAlaniDmDialogsuz::TYazismaAlani *alan = c.ozel->YazismaAlani();
+        c.ozel->SistemSatiri(QStringLiteral("AYSE > selam"), 0xFF000000);
+        c.ozel->SistemSatiri(satir, 0xFFFF0000);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(alan->GetSatirAdet(), 2);
+        UYazismaAlaniDmDialogsuz::TYaziSatir *l = alan->Satir(1);
+        const double h = 27 * 1.3 * s;
+        const int satirlar = qRound(l->height() / h);
+        EXPECT_GE(satirlar, 2);
+        const QRect son(l->mapTo(alan, QPoint(0, qRound((satirlar - 1) * h))), QSize(alan->viewport()->width(), int(h)));
+        EXPECT_GT(piksel_sayaci::yakinPikselSayisi(alan->grab().toImage(), QColor(0xFF, 0, 0), son, 60), 20);
+        EXPECT_TRUE(alan->viewport()->rect().contains(l->mapTo(alan->viewport(), QPoint(0, l->height() - 1))));
+        EXPECT_TRUE(c.form->grab().save(testOutputPath(QStringLiteral("messenger_long_line_%1.png").arg(s))));
+    }
 }
 
 // The notice blinks on the screen (drawn, dark, drawn, dark, then drawn) while its window stays

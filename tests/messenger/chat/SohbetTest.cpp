@@ -12,12 +12,13 @@
 #include "tests/support/ErisimAraclari.h"
 #include "tests/support/ErisimDinleyicisi.h"
 #include "tests/support/MessengerSahipKayitcilari.h"
+#include "tests/support/PikselSayaci.h"
 #include "ui/controls/MyEdit.h"
 #include "ui/controls/frTabBaslik.h"
 
 #include <QGuiApplication>
-#include <QLabel>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -130,12 +131,90 @@ TEST(MsnYazismaAlani, TheTextStandsInFromTheLeftEdge)
     ASSERT_TRUE(tek && cok);
     a.YaziEkle(cok, QStringLiteral("selam"), true, 0xFF000000, false, false);
     for (TYaziSatir *s : {tek, cok}) {
-        QLabel *l = s->GetilkLabel();
-        ASSERT_TRUE(l);
+        ASSERT_TRUE(s->GetilkLabel());
+        ASSERT_FALSE(s->Dizgi().pieces.isEmpty());
+        const QRectF ilk = s->Dizgi().pieces.first().rect; // where the first run is drawn
         EXPECT_EQ(s->x(), 0);
-        EXPECT_EQ(l->mapTo(a.viewport(), QPoint(0, 0)).x(), 6) << s->GetText().toStdString();
+        EXPECT_EQ(s->mapTo(a.viewport(), ilk.topLeft().toPoint()).x(), 6) << s->GetText().toStdString();
     }
-    EXPECT_EQ(tek->GetilkLabel()->geometry().right(), tek->width() - 1);
+    EXPECT_EQ(tek->Dizgi().pieces.first().rect.right(), tek->width());
+}
+
+// A line wider than the area goes on over more rows of the same line, as high as its rows, at
+// the desktop chat's factors of scale 1 and 1.25 (1.3 and 1.625): its last characters (red) or
+// the icon after them (green) are drawn on its last row inside the view, the line under it
+// starts where it ends, a press on its second row is the line's and reports its whole text, a
+// screen reader reads it once, whole; the cap counts lines.
+TEST(MsnYazismaAlani, ALongLineGoesOnOverMoreRows)
+{
+    enum Tur { Metin, UzunKelime, Ikonlu };
+    struct Durum
+    {
+        const char *ad;
+        double s;
+        Tur tur;
+    };
+    const Durum durumlar[] = {{"words, scale 1", 1.3, Metin},
+                              {"words, scale 1.25", 1.625, Metin},
+                              {"a long word, scale 1", 1.3, UzunKelime},
+                              {"a long word, scale 1.25", 1.625, UzunKelime},
+                              {"an icon at the end, scale 1", 1.3, Ikonlu},
+                              {"an icon at the end, scale 1.25", 1.625, Ikonlu}};
+    const QString satir = QString::fromUtf8("ZEYNEP > Merhaba, bu akşam oyuna gelecek misin? Kamerayı açabilir "
+                                            "misin, seni göremiyorum; ben dokuzda buradayım.");
+    const QColor kirmizi(0xFF, 0, 0), yesil(0, 0xC0, 0);
+    for (const Durum &d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        QWidget z;
+        z.resize(445, 300);
+        QStringList tiklanan;
+        TYazismaAlani a(&z, nullptr, d.s, d.s, [&](const QString &t) { tiklanan << t; }, 3, false, true);
+        a.setGeometry(z.rect());
+        z.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&z));
+        a.YaziEkle(QStringLiteral("AYSE > selam"), true, 0xFF000000, false, false);
+        TYaziSatir *s = nullptr;
+        QString beklenen;
+        if (d.tur == Ikonlu) {
+            s = a.YaziEkle(true, QStringLiteral("ZEYNEP >"), true, 0xFF0000FF, true, false);
+            a.YaziEkle(s, satir.mid(9), true, 0xFF000000, false, false);
+            QImage ikon(19, 19, QImage::Format_ARGB32);
+            ikon.fill(yesil);
+            a.ikonEkle(s, ikon);
+            beklenen = QStringLiteral("ZEYNEP > ") + satir.mid(9);
+        } else {
+            beklenen = d.tur == Metin ? satir : QString(70, QLatin1Char('m'));
+            s = a.YaziEkle(beklenen, true, 0xFFFF0000, false, false);
+        }
+        ASSERT_TRUE(s);
+        const double h = 27 * d.s;
+        const int satirlar = qRound(s->height() / h);
+        EXPECT_GE(satirlar, 2);
+
+        // Drawn: the end of the line on its last row, inside the view.
+        const QRect son(s->mapTo(&a, QPoint(0, qRound((satirlar - 1) * h))), QSize(a.viewport()->width(), int(h)));
+        EXPECT_GT(piksel_sayaci::yakinPikselSayisi(a.grab().toImage(), d.tur == Ikonlu ? yesil : kirmizi, son, 60), 20);
+
+        // A press on its second row is the line's: its whole text.
+        const QPoint ikinci = s->mapTo(a.ZeminKatmani(), QPoint(30, qRound(1.5 * h)));
+        EXPECT_EQ(a.ZeminKatmani()->childAt(ikinci), s);
+        s->Bas(ikinci.y());
+        s->Birak(80);
+        EXPECT_EQ(tiklanan, QStringList{beklenen});
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(s)->text(QAccessible::Name), beklenen);
+
+        // The line under it starts where it ends; the cap counts lines, not rows.
+        TYaziSatir *sonraki = a.YaziEkle(QStringLiteral("AYSE > sonraki"), true, 0xFF000000, false, false);
+        EXPECT_EQ(sonraki->y(), s->y() + s->height());
+        a.YaziEkle(QStringLiteral("AYSE > en son"), true, 0xFF000000, false, false);
+        EXPECT_EQ(a.TumYazilariVer(), (QStringList{beklenen, QStringLiteral("AYSE > sonraki"),
+                                                   QStringLiteral("AYSE > en son")}));
+        EXPECT_EQ(a.Satir(0), s);
+        EXPECT_EQ(s->y(), 3);
+        EXPECT_EQ(sonraki->y(), s->y() + s->height());
+        // The newest line in view.
+        EXPECT_EQ(a.verticalScrollBar()->value(), a.verticalScrollBar()->maximum());
+    }
 }
 
 // To assistive technology each line of the messenger's chat is one text named by what it says

@@ -9,6 +9,7 @@
 #include "tests/support/TestOutput.h"
 #include "tests/support/ErisimAraclari.h"
 #include "tests/support/SekmeSirasi.h"
+#include "tests/support/YazismaAlaniOkuma.h"
 
 #include "common/UiTexts.h"
 #include "protocol/session/DMBaglantiIsleri.h"
@@ -36,6 +37,7 @@
 #include "ui/dialogs/DmMyDialog.h"
 #include "ui/dialogs/MyDialogFrame.h"
 #include "room/frNickimeTikladim.h"
+#include "room/frOzelMesaj.h"
 #include "room/frOzellerTabYonetici.h"
 #include "ui/base/LabelWidget.h"
 #include "ui/dialogs/MyDialogFrame.h"
@@ -742,6 +744,59 @@ TEST_F(OdaEkraniTest, GeneralChatColourPickerAndComplaintList)
     g->CloseGeneralChatPanel();
     QTest::qWait(5);
     EXPECT_FALSE(oda->GenelMesaj());
+}
+
+// A line longer than the room's public chat or a private panel is wide goes on over more rows of
+// the same line at scale 1 and 1.25: its last characters are drawn on its last row, in view, and
+// it stays one line of the area.
+TEST_F(OdaEkraniTest, ALongChatLineIsDrawnWholeInThePublicChatAndAPrivatePanel)
+{
+    struct Durum
+    {
+        const char *ad;
+        bool ozel;
+        double olcek;
+    };
+    const Durum durumlar[] = {{"public chat, scale 1", false, 1},
+                              {"public chat, scale 1.25", false, 1.25},
+                              {"private panel, scale 1", true, 1},
+                              {"private panel, scale 1.25", true, 1.25}};
+    const QString yazi = S("K0001 > Akşam dokuzda başlayan 101 turnuvasına katılmak isteyen var mı, iki kişi daha "
+                           "arıyoruz; kamerasını açabilen herkes gelsin, şimdiden iyi oyunlar dilerim arkadaşlar!");
+    for (const Durum &d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        delete oda;
+        kabuk.xc = 1.3793 * d.olcek;
+        kabuk.yc = d.olcek;
+        ac();
+        odayaGir(5);
+        TYazismaAlani *alan = nullptr;
+        if (d.ozel) {
+            oda->OzelMesajAc(QStringLiteral("K0001"), 1);
+            ASSERT_TRUE(oda->Ozeller()->EkrandakiFr());
+            oda->OzelPaneller()->OzelMesajGeldi(QStringLiteral("K0001"), QStringLiteral("K0001 > selam"), 0xFF000000,
+                                                true);
+            oda->OzelPaneller()->OzelMesajGeldi(QStringLiteral("K0001"), yazi, 0xFFFF0000, true);
+            alan = oda->Ozeller()->EkrandakiFr()->YazismaAlani;
+        } else {
+            menu(-18);
+            ASSERT_TRUE(oda->GenelMesaj());
+            oda->GenelSatirGeldi(QStringLiteral("K0002"), QStringLiteral("K0002 > selam"), 0xFF000000, true);
+            oda->GenelSatirGeldi(QStringLiteral("K0001"), yazi, 0xFFFF0000, true);
+            alan = oda->GenelMesaj()->YazismaAlani;
+        }
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(alan && alan->isVisible());
+        EXPECT_EQ(alan->TumYazilariVer().value(alan->GetSatirAdet() - 1), yazi);
+        int satirlar = 0;
+        EXPECT_GT(yazisma_alani_okuma::sonSatirinSonMurekkebi(alan, 0xFFFF0000, &satirlar), 20);
+        EXPECT_GE(satirlar, 2);
+        EXPECT_LE(alan->model().lineTop(alan->GetSatirAdet() - 1) + satirlar * alan->satirH() - alan->scrollY(),
+                  alan->viewport()->height() + 1); // in view, within the rounding of the scroll range
+        EXPECT_TRUE(pencere.grab().save(testOutputPath(QStringLiteral("room_long_line_%1_%2.png")
+                                                           .arg(d.ozel ? QStringLiteral("private") : QStringLiteral("public"))
+                                                           .arg(d.olcek))));
+    }
 }
 
 TEST_F(OdaEkraniTest, TheServersNoticesOfLinesItDidNotPassOnAreDrawnSmall)

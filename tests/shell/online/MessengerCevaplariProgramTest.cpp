@@ -245,7 +245,7 @@ TEST_F(MessengerCevaplariProgramTest, UndeliveredLinesAndCameraAnswersOpenTheFri
     const auto sonRenk = [](TLyOzel *c) {
         auto *a = c->YazismaAlani();
         auto *sat = a->Satir(a->GetSatirAdet() - 1);
-        return sat && sat->GetilkLabel() ? sat->GetilkLabel()->palette().color(QPalette::WindowText) : QColor();
+        return sat && sat->GetilkLabel() ? ui::toQColor(sat->GetilkLabel()->color) : QColor();
     };
     ASSERT_FALSE(sohbet("ZEYNEP"));
     ASSERT_FALSE(sohbet("EMRE"));

@@ -4,6 +4,7 @@
 // option changes, sitting down, and bad input from the table events.
 
 #include "OnlineSurfaceFixture.h"
+#include "tests/support/YazismaAlaniOkuma.h"
 
 #include "okey_core/OkeyTexts.h"
 #include "tables/SkorNick.h"
@@ -569,6 +570,31 @@ TEST(OnlineSurface, IncomingChatGoesToTheSendersBalloon)
     EXPECT_EQ(m.y->sohbetBalonu(0)->yazi(), QStringLiteral("izle... > merhaba"));
     m.saat.advance(6500);
     EXPECT_TRUE(m.y->sohbetBalonu(uint8_t(e + 1))->isHidden());
+}
+
+// A table chat line longer than the chat area is wide (a bold, italic one among them) goes on
+// over more rows of the same line: its last characters are drawn on its last row, in view.
+TEST(OnlineSurface, ALongTableChatLineIsDrawnWholeOverMoreRows)
+{
+    OnlineMasa m(true); // on a window on show
+    m.DortOyuncu();
+    m.y->OpenTableChat();
+    TYazismaAlani *alan = m.y->sohbetBileseni()->yazismaAlani();
+    ASSERT_TRUE(alan);
+    const QString yazi = QString::fromUtf8("Can> Bu eli çok güzel açtın, bir sonraki elde de okeyi yerden alırsan "
+                                           "masadaki herkes pes eder; çayları ben ısmarlıyorum arkadaşlar!");
+    for (const bool koyuYatik : {false, true}) {
+        SCOPED_TRACE(koyuYatik ? "bold and italic" : "plain");
+        m.y->MasaSohbetSatiriGeldi(yazi, QStringLiteral("çay"), 0, 0xFFFF0000, koyuYatik, koyuYatik, false);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(alan->isVisible());
+        EXPECT_EQ(alan->TumYazilariVer().last(), yazi);
+        int satirlar = 0;
+        EXPECT_GT(yazisma_alani_okuma::sonSatirinSonMurekkebi(alan, 0xFFFF0000, &satirlar), 20);
+        EXPECT_GE(satirlar, 2);
+        EXPECT_LE(alan->model().lineTop(alan->GetSatirAdet() - 1) + satirlar * alan->satirH() - alan->scrollY(),
+                  alan->viewport()->height() + 1); // in view, within the rounding of the scroll range
+    }
 }
 
 // ---------------------------------------------------------------- animations and gifts
