@@ -240,7 +240,7 @@ TEST_P(DusenOyuncu, TheSeatIsTheDroppedPlayersForHerWindowThenAnybodysAndTheGame
     // Her connection drops; her program remembers the table and the seat.
     donen = oturumKur(donenAlici);
     ikinci.reset();
-    donen->DusupGeriGelmeHatirla(1, kAyseninYeri);
+    donen->DusupGeriGelmeHatirla(1, kAyseninYeri, true);
     ASSERT_TRUE(bekle([&] { return ayrilisi(alici, ayse) && ayrilisi(kapidakiAlici, ayse) && !ikinciSunucu().client(ayse); }));
     EXPECT_EQ(ayrilisi(alici, ayse)->str(3).toInt(), ceza);
     EXPECT_EQ(ayrilisi(kapidakiAlici, ayse)->str(3).toInt(), ceza);
@@ -341,7 +341,7 @@ TEST_F(DusenOyuncuOrtami, ADropThatLeavesOnePlayerResetsTheGameAndAReturnInTimeS
 
     donen = oturumKur(donenAlici);
     ikinci.reset();
-    donen->DusupGeriGelmeHatirla(1, kAyseninYeri);
+    donen->DusupGeriGelmeHatirla(1, kAyseninYeri, true);
     ASSERT_TRUE(bekle([&] { return ayrilisi(alici, ayse) && !ikinciSunucu().client(ayse); }));
     EXPECT_EQ(ayrilisi(alici, ayse)->str(3).toInt(), GameServer::kLeavePenalty);
     EXPECT_EQ(ikinciSunucu().tableGame(0, 1), nullptr);
