@@ -8,6 +8,7 @@
 #include "shell/IGirisKonagi.h"
 #include "shell/ShellLog.h"
 #include "shell/frOyunAltYapi.h"
+#include "tables/ITableSurface.h"
 #include "ui/dialogs/DmMyDialog.h"
 
 #include <QRandomGenerator>
@@ -15,8 +16,9 @@
 namespace {
 
 // Frees the game's table frame. After a dropped connection in a running game where the user
-// plays, the table and the seat are remembered with the time of the drop. False when the table's
-// queue is inside a task and closes the table itself once the task returns.
+// plays, the table and the seat are remembered with the time of the drop and whether the table
+// plays for points (what the drop cost, and a return gives back). False when the table's queue
+// is inside a task and closes the table itself once the task returns.
 bool oyunMasasiniBirak(TfrOyunAltYapi &k, TDMBaglantiIsleri *dmb, bool disconnectOldu)
 {
     if (!k.oyunGelistirenFrm())
@@ -25,9 +27,11 @@ bool oyunMasasiniBirak(TfrOyunAltYapi &k, TDMBaglantiIsleri *dmb, bool disconnec
         d->frYokEtHepsi();
     IOyunAltYapiIsleri &h = k.OyunIsleri();
     if (disconnectOldu && dmb && h.IsOnlineGameStarted() && dmb->OyuncuMuyum == 1 && dmb->BenimMasaNo != 0) {
-        dmb->DusupGeriGelmeHatirla(dmb->BenimMasaNo, dmb->MasadakiYerim);
+        const IOyunMasasiYuzey *y = k.OyunMasasiYuzey();
+        const bool puanli = y && y->MasaOzellik().puanli == 1;
+        dmb->DusupGeriGelmeHatirla(dmb->BenimMasaNo, dmb->MasadakiYerim, puanli);
         qCInfo(lcShell) << "dropped in a running game: table" << dmb->BenimMasaNo << "seat" << dmb->MasadakiYerim
-                        << "kept for the return";
+                        << "kept for the return; it cost" << dmb->tutDusupGeriGelmePuani << "points";
     }
     if (!k.oyunGelistirenFrm())
         return true;

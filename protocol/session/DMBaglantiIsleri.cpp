@@ -4,6 +4,7 @@
 #include "common/IpliklerArasiCagri.h"
 #include "protocol/ProtocolLog.h"
 #include "protocol/Scramblers.h"
+#include "protocol/TableReaders.h"
 #include "common/ServiceConfig.h"
 #include "protocol/session/RoomTrafficRegistration.h"
 #include "protocol/session/TableTrafficRegistration.h"
@@ -803,11 +804,14 @@ bool TDMBaglantiIsleri::Atabilirmiyim(uint8_t opno) const
     return OpNom != 0 && (opno == 0 || (OpNom == 1 && opno != 1));
 }
 
-void TDMBaglantiIsleri::DusupGeriGelmeHatirla(uint8_t masano, uint8_t yerno)
+void TDMBaglantiIsleri::DusupGeriGelmeHatirla(uint8_t masano, uint8_t yerno, bool puanliMasa)
 {
     tutDusupGeriGelmeMasano = masano;
     tutDusupGeriGelmeYerNo = yerno;
     tutDusupGeriGelmeZaman = Simdi();
+    // A drop from a running game costs what leaving it would: a member at a table with points
+    // loses the leave penalty (the room is told so), a guest and a table without points nothing.
+    tutDusupGeriGelmePuani = puanliMasa && !BenMisafirmiyim() ? LeavePenaltyPoints(oyunNo, 1) : 0;
 }
 
 bool TDMBaglantiIsleri::DusupKaldigiYerdenDevamEtmeDurumuVarmi()
@@ -818,6 +822,11 @@ bool TDMBaglantiIsleri::DusupKaldigiYerdenDevamEtmeDurumuVarmi()
     tutDusupGeriGelmeMasano = 0;
     tutDusupGeriGelmeYerNo = 0;
     return false;
+}
+
+int32_t TDMBaglantiIsleri::DusupGeriGelmeIadesi()
+{
+    return DusupKaldigiYerdenDevamEtmeDurumuVarmi() ? tutDusupGeriGelmePuani : 0;
 }
 
 void TDMBaglantiIsleri::EkranisleriYazmasinaIzinver(const QString &Nick)

@@ -149,9 +149,14 @@ public:
     void hediyeDiziSifirla() { GercekYNoHediyeler.fill(0); }
     bool BenMisafirmiyim() const { return IsGuestNick(Nickim); }
     bool Atabilirmiyim(uint8_t opno) const;
-    // Remembers the table and seat when the connection dropped during a game (starts the window).
-    void DusupGeriGelmeHatirla(uint8_t masano, uint8_t yerno);
+    // Remembers the table and seat when the connection dropped during a game (starts the window)
+    // and what the drop cost the user: the game's leave penalty for a member at a table with
+    // points (puanliMasa), nothing for a guest or at a table without points.
+    void DusupGeriGelmeHatirla(uint8_t masano, uint8_t yerno, bool puanliMasa);
     bool DusupKaldigiYerdenDevamEtmeDurumuVarmi();
+    // What sitting down again gives back now: what the remembered drop cost, while its window
+    // runs; 0 otherwise. A return never gives back more than the drop took.
+    int32_t DusupGeriGelmeIadesi();
     void EkranisleriYazmasinaIzinver(const QString &Nick);
 
     // ---- For handlers ----
@@ -239,6 +244,7 @@ public:
     QString GKullaniciAdi, GParola;
     uint8_t tutDusupGeriGelmeMasano = 0, tutDusupGeriGelmeYerNo = 0;
     int64_t tutDusupGeriGelmeZaman = 0; // monotonic ms
+    int32_t tutDusupGeriGelmePuani = 0; // what the remembered drop cost the user
     uint8_t GeciciKatsayi = 1;
     QString GeciciMesaj;
     // The open table's surface (its chat line and the user's seat; main thread), bound by

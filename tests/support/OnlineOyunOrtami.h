@@ -77,8 +77,8 @@ protected:
     }
 
     // Members arrive in the room, the user enters it (AYSE's own client too when asked) and opens
-    // a table through the room's dialog.
-    void odadaMasaAc(std::initializer_list<const char *> gelenler, bool ikinciIstemciyle = false)
+    // a table through the room's dialog (without points when puanli is false).
+    void odadaMasaAc(std::initializer_list<const char *> gelenler, bool ikinciIstemciyle = false, bool puanli = true)
     {
         sunucuda([&](localsvc::GameServer &g) {
             for (const char *n : gelenler)
@@ -91,7 +91,7 @@ protected:
             ikinciIstemci();
             ASSERT_FALSE(HasFatalFailure());
         }
-        dialoglaMasaAc();
+        dialoglaMasaAc(puanli);
         ASSERT_FALSE(HasFatalFailure());
         masaAcildi();
     }
@@ -108,13 +108,15 @@ protected:
         });
     }
 
-    // Two real clients at one table: DENEME opens it, AYSE's own client sits at seat 3, the
-    // service plays seats 1 and 2 (members of the room); DENEME starts the game (baslamadan runs
-    // just before, with the table full). Their seats in m_benim and m_ayse.
-    void ikiIstemciyleBaslat(localsvc::ServiceOptions o = {}, const std::function<void()> &baslamadan = {})
+    // Two real clients at one table: DENEME opens it (with points unless puanli is false), AYSE's
+    // own client sits at seat 3, the service plays seats 1 and 2 (members of the room); DENEME
+    // starts the game (baslamadan runs just before, with the table full). Their seats in m_benim
+    // and m_ayse.
+    void ikiIstemciyleBaslat(localsvc::ServiceOptions o = {}, const std::function<void()> &baslamadan = {},
+                             bool puanli = true)
     {
         servisBaslat(std::move(o));
-        odadaMasaAc({"ALI", "VELI"}, true);
+        odadaMasaAc({"ALI", "VELI"}, true, puanli);
         ASSERT_FALSE(HasFatalFailure());
         ikinciOturur();
         ASSERT_FALSE(HasFatalFailure());

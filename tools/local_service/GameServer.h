@@ -365,12 +365,13 @@ private:
     // A person sits at the table (a client of this server).
     bool clientSits(const ServiceTable &t) const;
     static bool hasFreeSeat(const ServiceTable &t);
-    // After the wait, computer players take the free seats of a table at which a person sits,
-    // all but one for each open invitation.
+    // After the wait, computer players take the free seats of a table at which a person sits:
+    // every seat its running game waits for, and of the others all but one for each open
+    // invitation.
     void waitThenFill(int room, uint8_t table);
     // An invitation to a client stays open until he sits (here or at another table), refuses,
     // leaves the table he came to watch or the room, or it lapses (invitationWaitMs); while it
-    // is open the table keeps a free seat for him.
+    // is open the table keeps a free seat for him, but not one its running game waits for.
     void invitationOpens(int room, ServiceTable &t, const QString &nick);
     // Ends nick's open invitation to a table (number: only that invitation; 0 any), or to
     // every table of the room (table 0); the seat it kept is the computer players' after the

@@ -5,10 +5,12 @@
 //
 // - A person's table: when a person (a client) sits at a table with free seats, computer
 //   players take every free seat after the fill wait, unless people took them meanwhile (each
-//   new sitter starts the wait again). The table's owner starts the game as usual. A seat kept
-//   for a player whose connection dropped is not free: the wait for it starts when his time is
-//   up. When the last person leaves (or his kept seat's time is up), the service's players
-//   (computers and scripted users) stand up and the table closes.
+//   new sitter starts the wait again). An open invitation keeps one free seat from them, but
+//   never a seat the running game waits for: nobody's game waits on an invited person. The
+//   table's owner starts the game as usual. A seat kept for a player whose connection dropped
+//   is not free: the wait for it starts when his time is up. When the last person leaves (or
+//   his kept seat's time is up), the service's players (computers and scripted users) stand up
+//   and the table closes.
 // - A kept table: each room keeps tables open for people (guests too, who may not open one):
 //   a computer player owns it, two more sit, the fourth seat stays free for a person. When a
 //   person takes it the service deals after a short pause, and another kept table opens so that
@@ -170,23 +172,26 @@ void GameServer::fillSeats(int room, uint8_t table, int wait)
     ServiceTable *t = m_rooms[size_t(room)].tables.table(table);
     if (!t || t->fillWait != wait || !clientSits(*t))
         return; // the table went, a newer wait runs, or no person is there any more
-    // The seats kept for the invited stay free (whichever they take).
-    for (uint8_t seat = 0, left = uint8_t(t->seatsForComputers()); seat < 4 && left > 0; ++seat) {
-        t = m_rooms[size_t(room)].tables.table(table);
-        if (!t)
-            return;
-        if (!t->seats[seat].isEmpty() || !t->dropped[seat].isEmpty())
-            continue;
-        --left;
-        const QString nick = computerArrives(room);
-        if (nick.isEmpty())
-            return; // the room is full
-        if (!sitsAt(room, nick, table, seat)) {
-            computerLeaves(nick);
-            return;
+    // The seats the game waits for first; the seats kept for the invited stay free (whichever
+    // they take).
+    int left = t->seatsForComputers();
+    for (const bool waited : {true, false})
+        for (uint8_t seat = 0; seat < 4 && left > 0; ++seat) {
+            t = m_rooms[size_t(room)].tables.table(table);
+            if (!t)
+                return;
+            if (!t->seats[seat].isEmpty() || !t->dropped[seat].isEmpty() || t->waiting[seat] != waited)
+                continue;
+            --left;
+            const QString nick = computerArrives(room);
+            if (nick.isEmpty())
+                return; // the room is full
+            if (!sitsAt(room, nick, table, seat)) {
+                computerLeaves(nick);
+                return;
+            }
+            qCInfoSinirli(lcLocalService) << nick << "takes seat" << seat << "of table" << table;
         }
-        qCInfoSinirli(lcLocalService) << nick << "takes seat" << seat << "of table" << table;
-    }
 }
 
 void GameServer::invitationOpens(int room, ServiceTable &t, const QString &nick)

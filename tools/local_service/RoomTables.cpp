@@ -20,7 +20,7 @@ int ServiceTable::players() const
 int ServiceTable::freeSeat() const
 {
     for (int i = 0; i < 4; ++i)
-        if (seats[size_t(i)].isEmpty())
+        if (seats[size_t(i)].isEmpty() && dropped[size_t(i)].isEmpty())
             return i;
     return -1;
 }
@@ -34,7 +34,16 @@ int ServiceTable::freeSeats() const
     return n;
 }
 
-int ServiceTable::seatsForComputers() const { return std::max(0, freeSeats() - int(awaited.size())); }
+int ServiceTable::seatsForComputers() const
+{
+    // An invitation keeps one of the seats the game does not wait for; a seat the running game
+    // waits for is never kept for an invitation.
+    int waited = 0, others = 0;
+    for (size_t i = 0; i < 4; ++i)
+        if (seats[i].isEmpty() && dropped[i].isEmpty())
+            ++(waiting[i] ? waited : others);
+    return waited + std::max(0, others - int(awaited.size()));
+}
 
 int ServiceTable::seatOf(const QString &nick) const
 {

@@ -90,7 +90,8 @@ struct ServiceTable
     QSet<QString> putOff;
     QSet<QString> invited;
     // Invitations still open: the invited client and the number of his latest invitation (a
-    // lapse that is not the latest's does nothing). One free seat is kept for each.
+    // lapse that is not the latest's does nothing). One free seat is kept for each, but never
+    // one the running game waits for.
     QHash<QString, int> awaited;
     // A table the service keeps open for people with its computer players (their owner is one).
     bool kept = false;
@@ -104,11 +105,13 @@ struct ServiceTable
     QSet<QString> voteYes;
 
     int players() const;
+    // The first seat nobody holds and no dropped player waits for; -1 when none.
     int freeSeat() const;
     // Seats nobody holds and no dropped player waits for.
     int freeSeats() const;
-    // The free seats the service's computer players may take: all but one for each open
-    // invitation.
+    // The free seats the service's computer players may take: every seat the running game waits
+    // for (nobody's game waits on an invited client), and of the others all but one for each
+    // open invitation.
     int seatsForComputers() const;
     int seatOf(const QString &nick) const;
     // Whether nick may take the seat as it stands: 0, or sitrefusal::kTaken (somebody sits

@@ -194,7 +194,9 @@ void HandleLeftTable(TDMBaglantiIsleri &dmb, const TStreamPtr &stream, bool)
 void HandleSitDownAnswer(TDMBaglantiIsleri &dmb, const TStreamPtr &stream, bool)
 {
     dmb.HMesajdaOlanDialogUcur = false;
-    const bool devam = dmb.DusupKaldigiYerdenDevamEtmeDurumuVarmi();
+    // A return within the window gives back what the drop took: the reader gives the leave
+    // penalty back on a resume, and a drop that cost nothing resumes without it.
+    const bool devam = dmb.DusupGeriGelmeIadesi() > 0;
     dmb.hediyeDiziSifirla();
     uint8_t masa = 0, yer = 0, basladi = 0, sira = 0, katsayi = 1;
     TKameraIzlemeIzinleri izinler{};
@@ -230,7 +232,7 @@ void HandleSitDownAnswer(TDMBaglantiIsleri &dmb, const TStreamPtr &stream, bool)
 void HandleInTableSitDownAnswer(TDMBaglantiIsleri &dmb, const TStreamPtr &stream, bool)
 {
     dmb.HMesajdaOlanDialogUcur = false;
-    const bool devam = dmb.DusupKaldigiYerdenDevamEtmeDurumuVarmi();
+    const bool devam = dmb.DusupGeriGelmeIadesi() > 0; // as from the table list
     dmb.hediyeDiziSifirla();
     uint8_t yer = 0, basladi = 0, sira = 0;
     TKameraIzlemeIzinleri izinler{};

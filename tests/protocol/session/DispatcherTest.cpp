@@ -263,7 +263,7 @@ TEST(OturumDurumu, RemoveRightsResumeWindowAndCaptions)
         EXPECT_EQ(o.dmb->Atabilirmiyim(d.o), d.sonuc) << int(d.ben) << " " << int(d.o);
     }
     o.dmb->Nickim = "ALI";
-    o.dmb->DusupGeriGelmeHatirla(3, 2);
+    o.dmb->DusupGeriGelmeHatirla(3, 2, true);
     o.saat += 79999;
     EXPECT_TRUE(o.dmb->DusupKaldigiYerdenDevamEtmeDurumuVarmi());
     o.saat += 1;

@@ -224,7 +224,7 @@ TEST(TableHandlers, TheOwnScoreStopsAtTheEndsOfTheRangeOnLeavingAndReturning)
             k.dmb->BenimMasaNo = 3;
             ASSERT_TRUE(k.ver(P().u8(0x04).u8(1).u8(1).str("ALI"))) << d.ad;
         } else {
-            k.dmb->DusupGeriGelmeHatirla(6, 1);
+            k.dmb->DusupGeriGelmeHatirla(6, 1, true);
             ASSERT_TRUE(k.ver(P().u8(0x07).u8(6).u8(1).raw(kKamera4).u8(0).u8(3).raw(kHediye8))) << d.ad;
         }
         EXPECT_EQ(k.dmb->Puanim, d.beklenen) << d.ad;
@@ -276,7 +276,7 @@ TEST(TableHandlers, AcceptedSitDownAtARunningTableSeatsBeforeTheGameGetsTheRest)
     k.dmb->Nickim = "ALI";
     k.dmb->HMesajdaOlanDialogUcur = true;
     k.dmb->Puanim = 100;
-    k.dmb->DusupGeriGelmeHatirla(6, 1); // coming back within the window: 20 points back
+    k.dmb->DusupGeriGelmeHatirla(6, 1, true); // coming back within the window: 20 points back
     ASSERT_TRUE(k.ver(P().u8(0x07).u8(6).u8(1).raw(kKamera4).u8(1).u8(3).raw(kHediye8).raw({0x11, 0x22, 0x33})));
     EXPECT_FALSE(k.dmb->HMesajdaOlanDialogUcur);
     EXPECT_EQ(k.log, (QStringList{"E56", "MasayaOturdum", "PaketIsle7"}));
@@ -332,7 +332,7 @@ TEST(TableHandlers, InTableSitDownKeepsTheWatchedTable)
     Kayit k;
     k.dmb->BenimMasaNo = 4;
     k.dmb->Nickim = "ALI";
-    k.dmb->DusupGeriGelmeHatirla(4, 2);
+    k.dmb->DusupGeriGelmeHatirla(4, 2, true);
     ASSERT_TRUE(k.ver(P().u8(0x0a).u8(1).u8(2).raw(kKamera4).u8(1).u8(0).raw(kHediye8).u8(0x42)));
     EXPECT_EQ(k.log, (QStringList{"E56", "MasayaOturdum", "PaketIsle10"}));
     ASSERT_EQ(k.oturdum.size(), 1u);
@@ -345,6 +345,56 @@ TEST(TableHandlers, InTableSitDownKeepsTheWatchedTable)
     EXPECT_EQ(k.dmb->MasadakiYerim, 2);
     EXPECT_EQ(k.dmb->OyuncuMuyum, 1);
     EXPECT_EQ(k.dmb->Puanim, 0);
+}
+
+// Sitting down again after a drop gives back exactly what the drop cost the user's own client:
+// the leave penalty for a member at a table with points, nothing for a guest or at a table
+// without points (the service took nothing there either), nothing once the window is over; from
+// the table list into his points, from inside the table to the surface that books it.
+TEST(TableHandlers, AReturnGivesBackWhatTheDropCostAndNoMore)
+{
+    const struct {
+        const char *ad;
+        const char *nick;
+        bool puanli;
+        bool icerden;
+        int64_t gecen; // since the drop
+        int32_t geri;
+    } durumlar[] = {
+        {"member, table with points", "ALI", true, false, 0, 20},
+        {"member, table with points, from inside", "ALI", true, true, 0, 20},
+        {"member, table without points", "ALI", false, false, 0, 0},
+        {"member, table without points, from inside", "ALI", false, true, 0, 0},
+        {"guest, table with points", "M123", true, false, 0, 0},
+        {"member, window over", "ALI", true, false, 80000, 0},
+    };
+    for (const auto &d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        int64_t simdi = 1000;
+        TOturumAyarlari a;
+        a.saat = [&simdi] { return simdi; };
+        Kayit k(xx101, true, a);
+        k.dmb->Nickim = QString::fromLatin1(d.nick);
+        k.dmb->Puanim = 500;
+        k.dmb->OynananSayim = 3;
+        k.dmb->KacilanSayim = 2;
+        k.dmb->DusupGeriGelmeHatirla(6, 1, d.puanli);
+        simdi += d.gecen;
+        if (d.icerden) {
+            k.dmb->BenimMasaNo = 6;
+            ASSERT_TRUE(k.ver(P().u8(0x0a).u8(1).u8(1).raw(kKamera4).u8(1).u8(0).raw(kHediye8)));
+            ASSERT_EQ(k.oturdum.size(), 1u);
+            EXPECT_EQ(k.oturdum[0].artis, d.geri);
+            EXPECT_EQ(k.dmb->Puanim, 500); // the surface books it
+        } else {
+            ASSERT_TRUE(k.ver(P().u8(0x07).u8(6).u8(1).raw(kKamera4).u8(1).u8(3).raw(kHediye8)));
+            EXPECT_EQ(k.dmb->Puanim, 500 + d.geri);
+            EXPECT_EQ(k.dmb->OynananSayim, d.geri ? 2u : 3u);
+            EXPECT_EQ(k.dmb->KacilanSayim, d.geri ? 1u : 2u);
+        }
+        EXPECT_EQ(k.dmb->OyuncuMuyum, 1);
+        EXPECT_EQ(k.dmb->tutDusupGeriGelmeMasano, 0);
+    }
 }
 
 TEST(TableHandlers, WithoutTheSurfaceTheGameStateStaysUnread)

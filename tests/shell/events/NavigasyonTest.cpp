@@ -139,7 +139,7 @@ TEST_F(NavigasyonTest, SingleServerAndDroppedTableAreChosenAtOnce)
     dmb->StoreServerList({sunucu("Bir", 10, 9), sunucu("Iki", 20, 9)});
     dmb->Nickim = QStringLiteral("ALI");
     dmb->SetServerIsmicaption(QStringLiteral("Iki"));
-    dmb->DusupGeriGelmeHatirla(5, 2);
+    dmb->DusupGeriGelmeHatirla(5, 2, true);
     kabuk->Navigasyon().StartScreenProceed(ekrKayitliGiris);
     EXPECT_TRUE(konak->kayit.contains(QStringLiteral("str:Iki")));
     EXPECT_FALSE(dmb->TekSunucuVarmis);

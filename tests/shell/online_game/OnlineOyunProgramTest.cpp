@@ -425,14 +425,15 @@ protected:
         };
         form->frOyunAltYapi()->OyunIsleriniBagla(&k.araci);
     }
-    // The result of the table's game the service has just finished.
-    localsvc::MasaOyunu::Sonuc bitenOyununSonucu()
+    // The result of the table's game the service has just finished (at a table with points
+    // unless puanli is false).
+    localsvc::MasaOyunu::Sonuc bitenOyununSonucu(bool puanli = true)
     {
         localsvc::MasaOyunu::Sonuc r;
         sunucuda([&](localsvc::GameServer &g) {
             const localsvc::MasaOyunu *oyun = g.tableGame(0, m_masa);
             ASSERT_TRUE(oyun && oyun->hakem().oyunBitti());
-            const auto sonuc = oyun->sonuc(true);
+            const auto sonuc = oyun->sonuc(puanli);
             ASSERT_TRUE(sonuc);
             r = *sonuc;
         });
@@ -1421,6 +1422,7 @@ struct DusmeDurumu
 {
     const char *ad;
     DusmeSonu son;
+    bool puanli = true; // DENEME's table plays for points
 };
 
 void PrintTo(const DusmeDurumu &d, std::ostream *os) { *os << d.ad; }
@@ -1514,17 +1516,19 @@ protected:
     QPointer<TfrmOyun> ucuncu;
 };
 
-// DENEME and AYSE play at DENEME's table with points (ALI and VELI, members of the room, through
-// the service's computer). At DENEME's turn AYSE's connection drops. DENEME's table lacks a
-// player: it shows "Oyun yarım kaldı.Oyuncu gelmesi bekleniyor..." and his move is not his to
-// make; MEHMET, at the door, taps her free seat in the table list and reads why he may not sit;
-// the computer players' wait passes in her window and her seat stays hers. Then, by the case:
-// her program brings her back to her seat in time, and the points her drop cost come back in
-// every client and at the service; or she comes back the moment her window is over and sits on
-// her free seat, and nothing comes back anywhere; or the computer players' wait after her window
-// puts a computer player on her seat, announced at DENEME's table. DENEME's table is whole
-// again and he plays on, with AYSE when she sits, to the game's end: every client shows the
-// service's points for both of them, and each player's alert the game's own change.
+// DENEME and AYSE play at DENEME's table with points, or in one case without (ALI and VELI,
+// members of the room, through the service's computer). At DENEME's turn AYSE's connection
+// drops: at a table with points it costs her the leave penalty, at one without nothing. DENEME's
+// table lacks a player: it shows "Oyun yarım kaldı.Oyuncu gelmesi bekleniyor..." and his move is
+// not his to make; MEHMET, at the door, taps her free seat in the table list and reads why he
+// may not sit; the computer players' wait passes in her window and her seat stays hers. Then, by
+// the case: her program brings her back to her seat in time, and what her drop cost comes back
+// in every client and at the service (nothing where it cost nothing); or she comes back the
+// moment her window is over and sits on her free seat, and nothing comes back anywhere; or the
+// computer players' wait after her window puts a computer player on her seat, announced at
+// DENEME's table. DENEME's table is whole again and he plays on, with AYSE when she sits, to the
+// game's end: every client shows the service's points for both of them, and each player's alert
+// the game's own change.
 TEST_P(DusenOyuncuProgramTest, AfterADropTheTableWaitsForTheWindowOnlyAndEveryClientKeepsTheServicesPoints)
 {
     const DusmeDurumu d = GetParam();
@@ -1533,9 +1537,14 @@ TEST_P(DusenOyuncuProgramTest, AfterADropTheTableWaitsForTheWindowOnlyAndEveryCl
     o.computerFillMs = kDoldurma;
     o.usersPerServer = 0;
     o.scheduler = &m_servisSaati;
-    ikiIstemciyleBaslat(std::move(o));
+    ikiIstemciyleBaslat(std::move(o), {}, d.puanli);
     ASSERT_FALSE(HasFatalFailure());
     const uint8_t benim = m_benim, ayse = m_ayse;
+    std::optional<localsvc::TableOptions> secenekler;
+    sunucuda([&](localsvc::GameServer &g) { secenekler = g.tableOptions(0, m_masa); });
+    ASSERT_TRUE(secenekler);
+    EXPECT_EQ(secenekler->scored, d.puanli ? 1 : 0);
+    EXPECT_EQ(yuzey()->MasaOzellik().puanli, d.puanli ? 1 : 0);
     const QString deneme = QStringLiteral("DENEME"), ayseNick = QStringLiteral("AYSE");
     formAc(ucuncu, oturumAyarlari(), QStringLiteral("k3.key"));
     ASSERT_FALSE(HasFatalFailure());
@@ -1557,22 +1566,27 @@ TEST_P(DusenOyuncuProgramTest, AfterADropTheTableWaitsForTheWindowOnlyAndEveryCl
     }
     baglantisiKoparir(ayseNick);
     ASSERT_FALSE(HasFatalFailure());
+    const int32_t ceza = d.puanli ? localsvc::GameServer::kLeavePenalty : 0;
     ikincide([&] {
         ASSERT_TRUE(QTest::qWaitFor([&] { return tekrarBaglanSunuluyor(); }, kCap));
         EXPECT_EQ(dmb()->tutDusupGeriGelmeMasano, m_masa);
         EXPECT_EQ(dmb()->tutDusupGeriGelmeYerNo, ayse);
+        EXPECT_EQ(dmb()->tutDusupGeriGelmePuani, ceza);
     });
     ASSERT_FALSE(HasFatalFailure());
     TOyunMasasiYuzey *y = yuzey();
     ASSERT_TRUE(QTest::qWaitFor([&] { return y->NickEkranYerNoVer(ayseNick) == TOyunMasasiYuzey::kYerYok; }, kCap));
     yarimKaldiBekliyor();
-    ekran("dropped_player_awaited.png");
-    const int32_t ayseDustu = ayseOnce - localsvc::GameServer::kLeavePenalty;
-    // Her drop cost her the penalty at the service (where her record waits for her).
+    if (d.puanli)
+        ekran("dropped_player_awaited.png");
+    const int32_t ayseDustu = ayseOnce - ceza;
+    // Her drop cost her the penalty at the service (where her record waits for her), or nothing
+    // at a table without points (nothing booked: her login finds the points she had).
     servis->call([&](localsvc::LocalService &s) {
         const auto kayit = s.context().lobby().gameRecord(ayseNick);
-        ASSERT_TRUE(kayit);
-        EXPECT_EQ(kayit->points, ayseDustu);
+        ASSERT_TRUE(kayit || ceza == 0);
+        if (kayit)
+            EXPECT_EQ(kayit->points, ayseDustu);
     });
 
     // MEHMET taps her free seat in the table list: he is told the table waits for her.
@@ -1659,7 +1673,7 @@ TEST_P(DusenOyuncuProgramTest, AfterADropTheTableWaitsForTheWindowOnlyAndEveryCl
         });
     sonunaKadar(ayseMasada);
     ASSERT_FALSE(HasFatalFailure());
-    const localsvc::MasaOyunu::Sonuc sonuc = bitenOyununSonucu();
+    const localsvc::MasaOyunu::Sonuc sonuc = bitenOyununSonucu(d.puanli);
     ASSERT_FALSE(HasFatalFailure());
     const std::array<int32_t, 4> &fark = sonuc.fark;
     const std::array<bool, 4> &kazandi = sonuc.kazandi;
@@ -1691,6 +1705,7 @@ TEST_P(DusenOyuncuProgramTest, AfterADropTheTableWaitsForTheWindowOnlyAndEveryCl
 
 INSTANTIATE_TEST_SUITE_P(Sonlar, DusenOyuncuProgramTest,
                          ::testing::Values(DusmeDurumu{"BackInTime", DusmeSonu::Zamaninda},
+                                           DusmeDurumu{"BackInTimeAtATableWithoutPoints", DusmeSonu::Zamaninda, false},
                                            DusmeDurumu{"BackWhenTheTimeIsUp", DusmeSonu::SureBitince},
                                            DusmeDurumu{"AComputerPlayerTakesTheSeat", DusmeSonu::BilgisayarOturdu}),
                          [](const ::testing::TestParamInfo<DusmeDurumu> &i) { return std::string(i.param.ad); });

@@ -8,6 +8,7 @@
 #include "tests/support/ProgramCerceveleri.h"
 #include "tests/support/TestOutput.h"
 
+#include "common/UiTexts.h"
 #include "protocol/session/DMBaglantiIsleri.h"
 #include "room/frTabAnaOdaIci.h"
 #include "shell/OnlineMasaYuzeyi.h"
@@ -73,14 +74,21 @@ protected:
             return;
         ikincide([&] { uyeOlarakOdayaGir(QStringLiteral("ayse"), QStringLiteral("ayse2024")); });
     }
-    // The user opens a table through the room's open-table dialog with its offered options and
-    // is at it (the surface or the waiting view up).
-    void dialoglaMasaAc()
+    // The user opens a table through the room's open-table dialog with its offered options (or,
+    // puanli false, with its first row "Puanlı" ticked off) and is at it (the surface or the
+    // waiting view up).
+    void dialoglaMasaAc(bool puanli = true)
     {
         oda()->TagDugmesi(-8)->activate();
         TfrOyunOzellikleriVeMasaAcma *f = nullptr;
         ASSERT_TRUE(QTest::qWaitFor([&] { return (f = katmanda<TfrOyunOzellikleriVeMasaAcma>(1)) != nullptr; },
                                     kBekleme));
+        if (!puanli) {
+            ASSERT_FALSE(f->Liste().empty());
+            ASSERT_EQ(f->Liste().front().baslikYazi, GetUiText(426));
+            ASSERT_TRUE(f->Liste().front().secili);
+            f->CbTiklandi(0);
+        }
         f->BTamamClick();
         ASSERT_TRUE(QTest::qWaitFor([&] { return parcalar()->Yuzey() != nullptr && dmb()->BenimMasaNo != 0; },
                                     kBekleme));

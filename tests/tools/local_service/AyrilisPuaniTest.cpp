@@ -3,8 +3,9 @@
 // leaves a running game half-played at a table with points), so the leaver's own points, the
 // room's view of him and the service's books stay equal; a drop costs the same, keeps the seat
 // for the dropped player for his client's window and gives the points back on a return within
-// it (and only then), as his client does. And one rule for a free seat of a half-played game,
-// whether taken from the table list or by a watcher inside the table.
+// it (and only then), as his client does; an open invitation never holds a seat the running
+// game waits for. And one rule for a free seat of a half-played game, whether taken from the
+// table list or by a watcher inside the table.
 
 #include "tests/tools/local_service/ServisOturumuOrtami.h"
 
@@ -240,7 +241,7 @@ TEST_P(DusenOyuncu, TheSeatIsTheDroppedPlayersForHerWindowThenAnybodysAndTheGame
     // Her connection drops; her program remembers the table and the seat.
     donen = oturumKur(donenAlici);
     ikinci.reset();
-    donen->DusupGeriGelmeHatirla(1, kAyseninYeri);
+    donen->DusupGeriGelmeHatirla(1, kAyseninYeri, true);
     ASSERT_TRUE(bekle([&] { return ayrilisi(alici, ayse) && ayrilisi(kapidakiAlici, ayse) && !ikinciSunucu().client(ayse); }));
     EXPECT_EQ(ayrilisi(alici, ayse)->str(3).toInt(), ceza);
     EXPECT_EQ(ayrilisi(kapidakiAlici, ayse)->str(3).toInt(), ceza);
@@ -341,7 +342,7 @@ TEST_F(DusenOyuncuOrtami, ADropThatLeavesOnePlayerResetsTheGameAndAReturnInTimeS
 
     donen = oturumKur(donenAlici);
     ikinci.reset();
-    donen->DusupGeriGelmeHatirla(1, kAyseninYeri);
+    donen->DusupGeriGelmeHatirla(1, kAyseninYeri, true);
     ASSERT_TRUE(bekle([&] { return ayrilisi(alici, ayse) && !ikinciSunucu().client(ayse); }));
     EXPECT_EQ(ayrilisi(alici, ayse)->str(3).toInt(), GameServer::kLeavePenalty);
     EXPECT_EQ(ikinciSunucu().tableGame(0, 1), nullptr);
@@ -357,6 +358,73 @@ TEST_F(DusenOyuncuOrtami, ADropThatLeavesOnePlayerResetsTheGameAndAReturnInTimeS
     EXPECT_EQ(donen->Puanim, once.points);
     EXPECT_TRUE(bekle([&] { return dmb->NickListesi()->GetPuan(ayse) == once.points; }));
     EXPECT_TRUE(bekle([&] { return kapidaki->NickListesi()->GetPuan(ayse) == once.points; }));
+}
+
+// DENEME's running game waits for a seat: AYSE's, free once the window of her dropped connection
+// is over, or ALI's, who left. DENEME invites MEHMET, who watches the table, and the invitation is
+// still open when the computer players' wait for the seat ends: a computer player takes the seat
+// all the same, announced to the room, and the game goes on. An invitation keeps a seat only
+// where no game waits for it: nobody waits on the invited.
+class DavetAcikken : public DusenOyuncuOrtami, public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(DavetAcikken, AnOpenInvitationDoesNotHoldASeatTheRunningGameWaitsFor)
+{
+    const bool dustu = GetParam();
+    ASSERT_NO_FATAL_FAILURE(oyunKur());
+    const QString ayse = QStringLiteral("AYSE");
+    uint8_t yer = 1;
+    int64_t serbest = 0; // from now until the seat is anybody's
+    if (dustu) {
+        ikinci.reset();
+        ASSERT_TRUE(bekle([&] { return ayrilisi(alici, ayse) && !ikinciSunucu().client(ayse); }));
+        yer = kAyseninYeri;
+        serbest = GameServer::kDroppedSeatKeptMs;
+    } else {
+        ASSERT_TRUE(ikinciSunucu().leavesTable(0, QStringLiteral("ALI")));
+    }
+    ASSERT_NE(ikinciSunucu().tableGame(0, 1), nullptr);
+    izleyeBastimGonder(*kapidaki, 1);
+    ASSERT_TRUE(bekle([&] { return kapidaki->BenimMasaNo == 1; }));
+
+    // The invitation opens a fill wait before the seat is anybody's (at once after a leave).
+    const int64_t davet = std::max<int64_t>(0, serbest - kDoldurma);
+    saat.advance(davet);
+    DavetTeklifGonder(*dmb, QStringLiteral("MEHMET"));
+    ASSERT_TRUE(bekle([&] { return kapidakiAlici.sayi(63) == 1; }));
+    saat.advance(serbest - davet + kDoldurma - 1);
+    EXPECT_EQ(ikinciSunucu().tableSeats(0, 1).value(yer), QString());
+    EXPECT_FALSE(denemeAtar()) << "the game waits";
+
+    // The computer players' wait is over; the invitation has most of its minute to run.
+    saat.advance(1);
+    const QString yeni = ikinciSunucu().tableSeats(0, 1).value(yer);
+    EXPECT_TRUE(ikinciSunucu().isComputer(yeni)) << yeni.toStdString();
+    ASSERT_TRUE(bekle([&] { return oturduGordu(alici, yeni) && oturduGordu(kapidakiAlici, yeni); }));
+    EXPECT_TRUE(denemeAtar());
+}
+
+INSTANTIATE_TEST_SUITE_P(Koltuklar, DavetAcikken, ::testing::Bool(), [](const ::testing::TestParamInfo<bool> &i) {
+    return std::string(i.param ? "ADroppedPlayersSeat" : "ASeatAPlayerLeft");
+});
+
+// The only free seat of DENEME's running game is kept for AYSE, whose connection dropped.
+// ZEYNEP, a member of the room without a client, invited meanwhile, says at once that she does
+// not come (she may not take that seat): the inviter is not left without an answer.
+TEST_F(DusenOyuncuOrtami, AMemberInvitedWhileTheOnlyFreeSeatIsKeptRefusesAtOnce)
+{
+    ASSERT_NO_FATAL_FAILURE(oyunKur());
+    const QString zeynep = QStringLiteral("ZEYNEP");
+    ASSERT_TRUE(ikinciSunucu().crowdArrives(0, zeynep, 1000)); // even points: she comes when she can
+    ikinci.reset();
+    ASSERT_TRUE(bekle([&] { return !ikinciSunucu().client(QStringLiteral("AYSE")); }));
+    DavetTeklifGonder(*dmb, zeynep);
+    ASSERT_TRUE(bekle([&] {
+        return std::any_of(alici.olaylar.begin(), alici.olaylar.end(),
+                           [&](const ServisOlayi &o) { return o.kod == 65 && o.str(0) == zeynep; });
+    }));
+    EXPECT_EQ(ikinciSunucu().tableSeats(0, 1).value(kAyseninYeri), QString());
 }
 
 // A player left a running game of four: the game waits for his seat. AYSE takes it, from the

@@ -396,7 +396,7 @@ TEST_P(BilgisayarlaDusme, TheTableWaitsForTheDroppedPersonForHisWindowOnly)
     TPaketIsleProc donenOyun = toplayici(donenPaket);
     std::unique_ptr<TDMBaglantiIsleri> donen = oturumKur(donenAlici, 3000, &donenOyun);
     dmb.reset();
-    donen->DusupGeriGelmeHatirla(1, 0);
+    donen->DusupGeriGelmeHatirla(1, 0, true);
     ASSERT_TRUE(bekle([&] { return !ikinciSunucu().client(QStringLiteral("DENEME")); }));
     EXPECT_EQ(koltuklar(), (QStringList{"", dolu[1], dolu[2], dolu[3]}));
     saat.advance(GameServer::kDroppedSeatKeptMs - 1);
