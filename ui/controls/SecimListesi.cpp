@@ -1,5 +1,6 @@
 #include "ui/controls/SecimListesi.h"
 
+#include "ui/controls/SatirKlavyesi.h"
 #include "ui/dialogs/DialogKlavyesi.h"
 
 #include <QApplication>
@@ -30,6 +31,8 @@ TSecimListesi::TSecimListesi(QWidget *zemin, const QString &ad, const QString &s
         b->setGeometry(0, s * satirH, w, satirH);
         m_elemanlar.push_back(b);
     }
+    // Up, Down, Home and End move between the choices, as in every list.
+    ui::satirKlavyesiKur(this, this);
     hide();
     // Escape closes it alone, over the dialog it lies on; the keyboard goes back to its row.
     ui::menuKatmani(this, {}, acan);

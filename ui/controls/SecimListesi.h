@@ -5,7 +5,8 @@
 // a popup of the menu layer (ui::menuKatmani), so Escape inside it, or anywhere in the dialog
 // while it is on show, closes it alone and leaves the choice as it was; it opens with the keyboard
 // on the choice the row shows, and when it goes with the keyboard in it (Escape, or a choice
-// made with Enter) the keyboard goes back to the row that opened it. To assistive technology it
+// made with Enter) the keyboard goes back to the row that opened it; Up, Down, Home and End move
+// between its choices. To assistive technology it
 // is a list named by the option. Made hidden; owned by its holder (zemin); main thread only.
 
 #include "ui/base/Erisilebilirlik.h"
