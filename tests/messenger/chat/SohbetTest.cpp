@@ -13,6 +13,7 @@
 #include "tests/support/ErisimDinleyicisi.h"
 #include "tests/support/MessengerSahipKayitcilari.h"
 #include "tests/support/PikselSayaci.h"
+#include "tests/support/UzunSatirDurumlari.h"
 #include "ui/controls/MyEdit.h"
 #include "ui/controls/frTabBaslik.h"
 
@@ -147,28 +148,19 @@ TEST(MsnYazismaAlani, TheTextStandsInFromTheLeftEdge)
 // screen reader reads it once, whole; the cap counts lines.
 TEST(MsnYazismaAlani, ALongLineGoesOnOverMoreRows)
 {
-    enum Tur { Metin, UzunKelime, Ikonlu };
-    struct Durum
-    {
-        const char *ad;
-        double s;
-        Tur tur;
-    };
-    const Durum durumlar[] = {{"words, scale 1", 1.3, Metin},
-                              {"words, scale 1.25", 1.625, Metin},
-                              {"a long word, scale 1", 1.3, UzunKelime},
-                              {"a long word, scale 1.25", 1.625, UzunKelime},
-                              {"an icon at the end, scale 1", 1.3, Ikonlu},
-                              {"an icon at the end, scale 1.25", 1.625, Ikonlu}};
+    using namespace uzun_satir;
+    // The messenger's chat is drawn at 1.3 times the desktop's scale.
+    constexpr double kMsnCarpan = 1.3;
     const QString satir = QString::fromUtf8("ZEYNEP > Merhaba, bu akşam oyuna gelecek misin? Kamerayı açabilir "
                                             "misin, seni göremiyorum; ben dokuzda buradayım.");
     const QColor kirmizi(0xFF, 0, 0), yesil(0, 0xC0, 0);
-    for (const Durum &d : durumlar) {
+    for (const Durum &d : kDurumlar) {
         SCOPED_TRACE(d.ad);
+        const double olcek = kMsnCarpan * d.olcek;
         QWidget z;
         z.resize(445, 300);
         QStringList tiklanan;
-        TYazismaAlani a(&z, nullptr, d.s, d.s, [&](const QString &t) { tiklanan << t; }, 3, false, true);
+        TYazismaAlani a(&z, nullptr, olcek, olcek, [&](const QString &t) { tiklanan << t; }, 3, false, true);
         a.setGeometry(z.rect());
         z.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&z));
@@ -187,7 +179,7 @@ TEST(MsnYazismaAlani, ALongLineGoesOnOverMoreRows)
             s = a.YaziEkle(beklenen, true, 0xFFFF0000, false, false);
         }
         ASSERT_TRUE(s);
-        const double h = 27 * d.s;
+        const double h = 27 * olcek;
         const int satirlar = qRound(s->height() / h);
         EXPECT_GE(satirlar, 2);
 

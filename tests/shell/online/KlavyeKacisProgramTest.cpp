@@ -33,7 +33,6 @@ namespace {
 class KlavyeKacisProgramTest : public KalabalikOdaKlavyeTesti
 {
 protected:
-    void tus(Qt::Key k) { QTest::keyClick(odak() ? odak() : form.data(), k); }
     // The dialog on show on layer 1, hosting a frame.
     TfrMyFrameDialog *birinci() const
     {
@@ -149,14 +148,10 @@ TEST_F(KlavyeKacisProgramTest, EscapeGivesTheKeyboardBackToTheMenuRowThatOpenedT
 {
     odayaGir();
     ASSERT_FALSE(HasFatalFailure());
-    TIsikliResim *menu = oda()->ResimDugmesi(QStringLiteral("iRMenu"));
-    ASSERT_TRUE(menu);
-    menu->setFocus(Qt::TabFocusReason);
-    tus(Qt::Key_Space);
+    QWidget *ilk = odaMenusunuKlavyeyleAc();
+    ASSERT_FALSE(HasFailure());
     TMyButtonRect *satir = oda()->TagDugmesi(-13);
     ASSERT_TRUE(satir && satir->isVisible());
-    QWidget *ilk = oda()->TagDugmesi(-8);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return odak() == ilk; }, kCap)) << kim(odak());
     // Escape closes what opened; the keyboard is on the row again, the row on show.
     const auto geriGeldi = [&](const char *ne) {
         SCOPED_TRACE(ne);

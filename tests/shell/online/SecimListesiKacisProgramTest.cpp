@@ -18,11 +18,7 @@
 
 namespace {
 
-class SecimListesiKacisProgramTest : public KalabalikOdaKlavyeTesti
-{
-protected:
-    void tus(Qt::Key k) { QTest::keyClick(odak() ? odak() : form.data(), k); }
-};
+using SecimListesiKacisProgramTest = KalabalikOdaKlavyeTesti;
 
 TEST_F(SecimListesiKacisProgramTest, EscapeOverTheGameLengthListOfMasaAcClosesTheListAlone)
 {
@@ -30,13 +26,7 @@ TEST_F(SecimListesiKacisProgramTest, EscapeOverTheGameLengthListOfMasaAcClosesTh
     ASSERT_FALSE(HasFatalFailure());
 
     // The room's "Menü" with the keyboard, then its "Masa Aç" row.
-    TIsikliResim *menu = oda()->ResimDugmesi(QStringLiteral("iRMenu"));
-    ASSERT_TRUE(menu);
-    menu->setFocus(Qt::TabFocusReason);
-    tus(Qt::Key_Space);
-    TMyButtonRect *masaAc = oda()->TagDugmesi(-8);
-    ASSERT_TRUE(masaAc);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return masaAc->isVisible() && odak() == masaAc; }, kCap)) << kim(odak());
+    ASSERT_TRUE(odaMenusunuKlavyeyleAc());
     tus(Qt::Key_Space);
     QPointer<TfrOyunOzellikleriVeMasaAcma> acma;
     ASSERT_TRUE(QTest::qWaitFor([&] { return (acma = katmanda<TfrOyunOzellikleriVeMasaAcma>(1)) != nullptr; }, kCap));

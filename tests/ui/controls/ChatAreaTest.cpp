@@ -1,3 +1,4 @@
+#include "tests/support/UzunSatirDurumlari.h"
 #include "tests/support/YazismaAlaniOkuma.h"
 #include "ui/base/ImageSource.h"
 #include "ui/controls/ChatLineLayout.h"
@@ -45,23 +46,11 @@ constexpr AlphaColor kKirmizi = 0xFFFF0000, kYesil = 0xFF00C000, kMavi = 0xFF000
 // view.
 TEST(TYazismaAlani, ALongLineGoesOnOverMoreRows)
 {
-    enum Tur { Metin, UzunKelime, Ikonlu };
-    struct Durum
-    {
-        const char *ad;
-        double olcek;
-        Tur tur;
-    };
-    const Durum durumlar[] = {{"words, scale 1", 1, Metin},
-                              {"words, scale 1.25", 1.25, Metin},
-                              {"a long word, scale 1", 1, UzunKelime},
-                              {"a long word, scale 1.25", 1.25, UzunKelime},
-                              {"an icon at the end, scale 1", 1, Ikonlu},
-                              {"an icon at the end, scale 1.25", 1.25, Ikonlu}};
+    using namespace uzun_satir;
     const QString mesaj = QStringLiteral("bu akşam dokuzda başlayan turnuvaya katılmak isteyen var mı, iki kişi daha "
                                          "arıyoruz; kamerayı açabilir misiniz lütfen, herkese şimdiden iyi eğlenceler");
     const QImage ikon = makePlaceholderImage(17, 17, kYesil);
-    for (const Durum &d : durumlar) {
+    for (const Durum &d : kDurumlar) {
         SCOPED_TRACE(d.ad);
         ChatRig r(d.olcek, 3, false, d.olcek);
         TYazismaAlani *a = r.area;
@@ -160,8 +149,9 @@ TEST(ChatLineLayout, RowsBreakAtBlanksAndKeepTheOrder)
                 continue;
             const QString &t = l.runs[it.index].text;
             yazilan += t.mid(p.start, p.length);
-            if (p.start > 0 && !d.kelimeIci)
+            if (p.start > 0 && !d.kelimeIci) {
                 EXPECT_EQ(t.at(p.start - 1), QLatin1Char(' ')) << t.mid(p.start, p.length).toStdString();
+            }
         }
         // Every character drawn once, in order.
         QString hepsi;

@@ -670,8 +670,9 @@ TEST_F(ErisilebilirlikTest, ALineOutOfSightIsNotAnnouncedShowing)
         EXPECT_EQ(satir->text(QAccessible::Name), QString::fromLatin1(d.ne));
         EXPECT_EQ(!satir->state().invisible, gorunur);
         for (const ErisimDinleyicisi::Olay &o : dinleyici.olaylar())
-            if (o.tur == QAccessible::ObjectShow)
+            if (o.tur == QAccessible::ObjectShow) {
                 EXPECT_TRUE(o.gosteriliyor);
+            }
     }
 }
 
