@@ -229,7 +229,7 @@ public:
     static constexpr int kNoticeWindowMs = 10000;
     // Private lines one sender may send to one nick: kPrivateLineBurst at once, then one more
     // each kPrivateLineEveryMs, to at most kConversationsKept nicks at once, counted by his nick
-    // however often he logs in again (guests apart: BucketsBySender). No typist meets it; a line
+    // however often he logs in again (guests apart: ConversationsBySender). No typist meets it; a line
     // past it is not relayed and comes back to its writer as not delivered ("filter"), in red
     // with its text.
     static constexpr int kPrivateLineBurst = 30;
@@ -465,7 +465,7 @@ private:
     WindowsByKey m_signUpsFrom; // by address, for at most kAddressesKept of them
     // The private lines (and blocks told) each sender sent lately, per nick written to, and the
     // typing states each sender sent lately.
-    BucketsBySender m_privateLines{m_context.options().guestSendersKept};
+    ConversationsBySender m_privateLines{m_context.options().guestSendersKept};
     WindowsBySender m_typingStates{m_context.options().guestSendersKept};
     RateWindow m_signUps;
     // Lines of connections opening and closing, which a client repeats by connecting again.
