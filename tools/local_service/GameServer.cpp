@@ -956,8 +956,9 @@ void GameServer::handleRoomEntry(GameConnection &c, const QByteArray &p)
         return;
     }
     // Each entry tells every member of both rooms: past their rate (which no person clicking
-    // rooms meets) entries are answered as a full room's, and nothing changes.
-    if (!c.roomEntries.take(m_context.scheduler().nowMs(), kRoomEntryBurst, kRoomEntryEveryMs)) {
+    // rooms meets), however often he logs in again, entries are answered as a full room's, and
+    // nothing changes.
+    if (!m_roomEntries.take(c.nick, c.guest, m_context.scheduler().nowMs(), kRoomEntryBurst, kRoomEntryEveryMs)) {
         qCInfoSinirliIle(lcLocalService, c.lineLimit(ClientLine::Room)) << "room entries of" << c.nick << "past their rate refused";
         c.send(QByteArray(1, char(code::kRoomFull)));
         return;
@@ -989,9 +990,10 @@ void GameServer::handlePublicMessage(GameConnection &c, const QByteArray &p)
     const QString text = r.text();
     if (!r.ok() || c.room < 0 || text.trimmed().isEmpty())
         return;
-    // Every member of the room gets each line: past their rate (which no typist meets) lines
-    // come back to their writer alone as held back, in red with their text.
-    if (!c.roomLines.take(m_context.scheduler().nowMs(), kRoomLineBurst, kRoomLineEveryMs)) {
+    // Every member of the room gets each line: past their rate (which no typist meets), however
+    // often their writer logs in again, lines come back to him alone as held back, in red with
+    // their text.
+    if (!m_roomLines.take(c.nick, c.guest, m_context.scheduler().nowMs(), kRoomLineBurst, kRoomLineEveryMs)) {
         qCInfoSinirliIle(lcLocalService, c.lineLimit(ClientLine::PublicChat))
             << "room lines of" << c.nick << "past their rate held back";
         c.send(heldBackPublicLinePacket(c.nick, text));
@@ -1702,7 +1704,8 @@ void GameServer::handleInvite(GameConnection &c, const QByteArray &p)
         return;
     }
     if (t->awaited.contains(nick)
-        || !c.invitations.allow(m_context.scheduler().nowMs(), kInvitationsPerWindow, kInvitationWindowMs)) {
+        || !m_invitationRates.allow(c.nick, c.guest, m_context.scheduler().nowMs(), kInvitationsPerWindow,
+                                    kInvitationWindowMs)) {
         // Asked again while the invitation is open, or too many invitations: nothing more goes.
         qCInfoSinirliIle(lcLocalService, c.lineLimit(ClientLine::Invitation))
             << c.nick << "invites" << nick << "again to table" << t->number << "; ignored";

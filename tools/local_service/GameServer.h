@@ -217,7 +217,8 @@ public:
     // A place at the login form is its connection's for this long whoever else needs one: a
     // person types his login in less.
     static constexpr int kFormHoldMs = 60000;
-    // Invitations one client may send in each window.
+    // Invitations one sender may send in each window, counted by his nick however often he logs
+    // in again (guests apart: WindowsBySender); past it they are not relayed.
     static constexpr int kInvitationsPerWindow = 10;
     static constexpr int kInvitationWindowMs = 10000;
     // Notifications one member may make reach other members in each window (write requests,
@@ -240,12 +241,14 @@ public:
     // Past it they are not relayed.
     static constexpr int kTypingPerWindow = 40;
     static constexpr int kTypingWindowMs = 10000;
-    // Room lines one client may send: kRoomLineBurst at once, then one more each
-    // kRoomLineEveryMs; a line past it comes back to its writer alone as not delivered.
+    // Room lines one sender may send: kRoomLineBurst at once, then one more each
+    // kRoomLineEveryMs, counted by his nick however often he logs in again (guests apart:
+    // BucketsBySender); a line past it comes back to its writer alone as not delivered.
     static constexpr int kRoomLineBurst = 30;
     static constexpr int kRoomLineEveryMs = 400;
-    // Room entries one client may ask for: kRoomEntryBurst at once, then one more each
-    // kRoomEntryEveryMs; an entry past it is answered as a full room's and changes nothing.
+    // Room entries one sender may ask for: kRoomEntryBurst at once, then one more each
+    // kRoomEntryEveryMs, counted by his nick however often he logs in again (guests apart:
+    // BucketsBySender); an entry past it is answered as a full room's and changes nothing.
     static constexpr int kRoomEntryBurst = 10;
     static constexpr int kRoomEntryEveryMs = 2000;
     // Connections closed for a deadline, for lack of room, or because they did not read.
@@ -463,10 +466,13 @@ private:
     int m_closedIdle = 0;
     WindowsByKey m_guestLogins; // by address, for at most kAddressesKept of them
     WindowsByKey m_signUpsFrom; // by address, for at most kAddressesKept of them
-    // The private lines (and blocks told) each sender sent lately, per nick written to, and the
-    // typing states each sender sent lately.
+    // The private lines (and blocks told) each sender sent lately, per nick written to; the
+    // typing states, room lines, room entries and invitations each sender sent lately.
     ConversationsBySender m_privateLines{m_context.options().guestSendersKept};
     WindowsBySender m_typingStates{m_context.options().guestSendersKept};
+    BucketsBySender m_roomLines{m_context.options().guestSendersKept};
+    BucketsBySender m_roomEntries{m_context.options().guestSendersKept};
+    WindowsBySender m_invitationRates{m_context.options().guestSendersKept};
     RateWindow m_signUps;
     // Lines of connections opening and closing, which a client repeats by connecting again.
     TUyariSiniri m_connectionLog;

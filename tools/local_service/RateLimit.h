@@ -6,8 +6,8 @@
 // keys, whose full table answers a new key at a glance; windows and buckets kept per key, per
 // sender and per sender's conversation, members and guests apart; the oldest-first cut of a
 // kept list and the cap of a table's keys. Used by the game servers and the messenger for what a
-// client can repeat at will (relayed lines, room entries, offers, typing states, notifications,
-// frames). Plain values; the service's thread.
+// client can repeat at will (relayed lines, room entries, invitations, offers, typing states,
+// notifications, frames). Plain values; the service's thread.
 
 #include "tools/local_service/Accounts.h"
 
@@ -208,8 +208,8 @@ private:
     KeptLimiters<Limiter> m_guests;
 };
 
-// A fixed rate window per sender (LimitersBySender): his offers, notifications, frames or typing
-// states, counted however he logs in.
+// A fixed rate window per sender (LimitersBySender): his offers, notifications, frames, typing
+// states or invitations, counted however he logs in.
 class WindowsBySender
 {
 public:
@@ -224,6 +224,23 @@ public:
 
 private:
     LimitersBySender<RateWindow> m_senders;
+};
+
+// A token bucket per sender (LimitersBySender): his room lines or room entries, counted however
+// he logs in.
+class BucketsBySender
+{
+public:
+    explicit BucketsBySender(qsizetype guestsKept) : m_senders(guestsKept) {}
+
+    bool take(const QString &nick, bool guest, int64_t nowMs, int burst, int64_t everyMs)
+    {
+        TokenBucket *b = m_senders.of(nick, guest, nowMs, [](const TokenBucket &kept) { return kept.fullAt(); });
+        return b && b->take(nowMs, burst, everyMs);
+    }
+
+private:
+    LimitersBySender<TokenBucket> m_senders;
 };
 
 // Token buckets per sender (LimitersBySender) and, within his, per nick he writes to (at most

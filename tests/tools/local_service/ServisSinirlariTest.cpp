@@ -5,10 +5,11 @@
 // guests, sign-ups, bare connections and connections that sit at the login form of one address
 // or of many leave a member of the same machine his place, and what is kept for a client or an
 // account (camera links and offers, last frames, offers, accounts) has a bound and goes with him.
-// A bound meant for a sender (chat-room offers, notifications, private lines, typing states, his
-// share of a member's offline box) goes with his nick however often he logs in again, and fresh
-// guest nicks never take a member's place among the senders; only a paid member rates; a flood
-// of input is read in bounded steps with every other connection read between them.
+// A bound meant for a sender (chat-room offers, notifications, private lines, typing states, room
+// lines, room entries, invitations, his share of a member's offline box) goes with his nick
+// however often he logs in again, and fresh guest nicks never take a member's place among the
+// senders; only a paid member rates; a flood of input is read in bounded steps with every other
+// connection read between them.
 // Each attack runs beside its victim: AYSE stays connected and logs in. Raw clients over
 // loopback; the service runs on its own thread (the messenger on the test's thread) with a
 // hand-moved clock.
@@ -1377,6 +1378,105 @@ TEST_F(ServisSinirlari, PrivateLinesAndTypingStatesGoWithTheSendersNickAcrossHis
         ASSERT_TRUE(ayse->bekleTam(yaziyor('0', QStringLiteral("MEHMET")))) << n;
         ileri(1000);
     }
+}
+
+// AYSE and MEHMET are in a room. DENEME logs in eleven times, as fast as he can: each time he
+// enters the room, writes 40 room lines, opens a table and invites them both; a guest does the
+// same with one nick from eleven addresses. Of each, the room sees one sender's entries in all
+// (kRoomEntryBurst: his last entry is answered as a full room's), and AYSE and MEHMET one
+// sender's lines and invitations (kRoomLineBurst, kInvitationsPerWindow), where every login used
+// to bring its own (eleven entries, 330 lines, 22 invitations); every line past it comes back
+// to its writer as held back. Beside them AYSE's round trip is answered, and MEHMET, writing a
+// room line a second for half a minute, has every line reach her, as hers reaches him.
+TEST_F(ServisSinirlari, RoomLinesEntriesAndInvitationsGoWithTheSendersNickAcrossHisLogins)
+{
+    baslat();
+    const QByteArray giris = PacketWriter(code::kRoomEntry).u8(0).bytes();
+    const auto odayaGir = [&](SinirIstemcisi &i) {
+        return i.gonder(giris) ? i.bekle(code::kNickListEnd).has_value() : false;
+    };
+    auto ayse = uye("AYSE", "AYSE2024");
+    ASSERT_TRUE(ayse && odayaGir(*ayse));
+    auto mehmet = uye("MEHMET", "MEHMET101");
+    ASSERT_TRUE(mehmet && odayaGir(*mehmet));
+    const int uyeler = sunucuda<int>([](GameServer &g) { return g.connectionCount(); });
+    constexpr int kGiris = GameServer::kRoomEntryBurst + 1;
+    constexpr int kSatir = 40;
+    const auto satir = [](const QByteArray &metin) {
+        return PacketWriter(code::kPublicMessage).u8(0).u8(0).u8(0).rawText(metin).bytes();
+    };
+    const struct
+    {
+        const char *ad;
+        QByteArray nick;
+        QByteArray parola; // empty: a guest
+    } gonderenler[] = {{"a member", "DENEME", "DENEME1"}, {"a guest", "M424242", {}}};
+    for (const auto &g : gonderenler) {
+        SCOPED_TRACE(g.ad);
+        const QString nick = QString::fromLatin1(g.nick);
+        const QByteArray tutuldu = heldBackPublicLinePacket(nick, QStringLiteral("sel"));
+        int girdi = 0, dolu = 0, geriGelen = 0;
+        for (int n = 0; n < kGiris; ++n) {
+            std::unique_ptr<SinirIstemcisi> i;
+            if (g.parola.isEmpty()) {
+                i = std::make_unique<SinirIstemcisi>();
+                ASSERT_TRUE(i->baglan(port, QStringLiteral("127.0.0.%1").arg(10 + n)) && i->sinaviGec()
+                            && i->gonder(misafirGirisi(g.nick)));
+                const auto cevap = i->bekle(code::kLoginAccepted);
+                ASSERT_TRUE(cevap) << n;
+                i->girisCevabi = *cevap;
+                ASSERT_EQ(misafirNicki(*i, false), g.nick) << n;
+            } else {
+                i = uye(g.nick, g.parola);
+                ASSERT_TRUE(i) << n;
+            }
+            ASSERT_TRUE(i->gonder(giris));
+            bool girdiMi = false;
+            for (auto y = i->al(); y; y = i->al())
+                if (!y->isEmpty() && (uint8_t(y->at(0)) == code::kNickListEnd || uint8_t(y->at(0)) == code::kRoomFull)) {
+                    girdiMi = uint8_t(y->at(0)) == code::kNickListEnd;
+                    break;
+                }
+            if (girdiMi) {
+                ++girdi;
+                for (int k = 0; k < kSatir; ++k)
+                    ASSERT_TRUE(i->gonder(satir("sel")));
+                ASSERT_GE(sunucuda<int>([&](GameServer &s) { return s.openTable(0, nick); }), 0) << n;
+                ASSERT_TRUE(i->gonder(PacketWriter(code::kInvite).text(QStringLiteral("AYSE")).bytes()));
+                ASSERT_TRUE(i->gonder(PacketWriter(code::kInvite).text(QStringLiteral("MEHMET")).bytes()));
+                geriGelen += sayKadar(*i, [&](const QByteArray &p) { return p == tutuldu; });
+            } else {
+                ++dolu;
+            }
+            i.reset();
+            ASSERT_TRUE(bekleme::olaylarla([&] { return sunucuda<int>([](GameServer &s) { return s.connectionCount(); }) == uyeler; },
+                                           kSinirCap));
+        }
+        EXPECT_EQ(girdi, GameServer::kRoomEntryBurst);
+        EXPECT_EQ(dolu, kGiris - GameServer::kRoomEntryBurst);
+        EXPECT_EQ(geriGelen, girdi * kSatir - GameServer::kRoomLineBurst);
+        const QByteArray ondanSatir = publicLinePacket(nick, QStringLiteral("sel"), argb(0, 0, 0));
+        const QByteArray ondanDavet = PacketWriter(code::kInvite).text(nick).bytes();
+        int satirlar = 0, davetler = 0;
+        for (SinirIstemcisi *k : {ayse.get(), mehmet.get()}) {
+            ASSERT_GE(sayKadar(*k, [&](const QByteArray &p) {
+                          satirlar += k == ayse.get() && p == ondanSatir ? 1 : 0;
+                          davetler += p.startsWith(ondanDavet) ? 1 : 0;
+                          return false;
+                      }), 0) << "a member's round trip was not answered";
+        }
+        EXPECT_EQ(satirlar, GameServer::kRoomLineBurst);
+        EXPECT_EQ(davetler, GameServer::kInvitationsPerWindow);
+    }
+    for (int n = 0; n < 30; ++n) {
+        const QByteArray metin = "satir " + QByteArray::number(n);
+        ASSERT_TRUE(mehmet->gonder(satir(metin)));
+        ASSERT_TRUE(ayse->bekleTam(publicLinePacket(QStringLiteral("MEHMET"), QString::fromLatin1(metin), argb(0, 0, 0)))) << n;
+        ileri(1000);
+    }
+    ASSERT_TRUE(ayse->gonder(satir("merhaba")));
+    ASSERT_TRUE(mehmet->bekleTam(publicLinePacket(QStringLiteral("AYSE"), QStringLiteral("merhaba"), argb(0, 0, 0))));
+    EXPECT_EQ(mehmet->sayilar[code::kRoomFull], 0);
 }
 
 // Five writers (DENEME, MEHMET, ELIF, BORA and a member who signed up) leave AYSE ten offline
