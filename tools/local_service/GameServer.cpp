@@ -62,7 +62,7 @@ GameServer::GameServer(int index, const QString &name, ServiceContext &context, 
             if (from.room >= 0)
                 toRoom(from.room, payload, &from);
         },
-        context.scheduler(), this);
+        context.scheduler(), this, o.guestSendersKept);
     m_chatOffers = std::make_unique<ChatOffers>(
         [this](const QString &nick) { return client(nick); },
         [this](const QString &nick) { return m_script->isScripted(nick); }, context.scheduler(), this,

@@ -4,10 +4,11 @@
 // a number of requests in each window of milliseconds on the scheduler's clock) and a token
 // bucket (room for a burst, then a steady rate); limiters kept per key for a bounded number of
 // keys, whose full table answers a new key at a glance; windows and buckets kept per key, per
-// sender and per sender's conversation, members and guests apart; the oldest-first cut of a
-// kept list and the cap of a table's keys. Used by the game servers and the messenger for what a
-// client can repeat at will (relayed lines, room entries, invitations, offers, typing states,
-// notifications, frames). Plain values; the service's thread.
+// sender and per sender's conversation, members and guests apart; what is kept of each sender,
+// members and guests apart; the oldest-first cut of a kept list and the cap of a table's keys.
+// Used by the game servers and the messenger for what a client can repeat at will (relayed
+// lines, room entries, invitations, offers, typing states, notifications, frames). Plain values;
+// the service's thread.
 
 #include "tools/local_service/Accounts.h"
 
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <limits>
 #include <queue>
@@ -259,6 +261,52 @@ public:
 
 private:
     LimitersBySender<BucketsByKey> m_senders;
+};
+
+// What the service keeps of each sender (a count, his last camera frame, his profile picture),
+// members and guests apart, so fresh guest nicks, which cost nothing, only ever take other
+// guests' places. Each share holds at most its number of nicks (a share of none keeps nothing);
+// a nick new to a full share takes the place of the one that share has kept longest.
+template <typename T>
+class KeptBySender
+{
+public:
+    KeptBySender(qsizetype membersKept, qsizetype guestsKept) : m_members{membersKept, {}, {}}, m_guests{guestsKept, {}, {}}
+    {
+    }
+    // The sender's value, made (empty) when he has none; null in a share of none.
+    T *of(const QString &nick, bool guest)
+    {
+        Share &s = guest ? m_guests : m_members;
+        if (s.most <= 0)
+            return nullptr;
+        auto it = s.kept.find(nick);
+        if (it != s.kept.end())
+            return &*it;
+        if (s.kept.size() >= s.most) {
+            s.kept.remove(s.order.front());
+            s.order.pop_front();
+        }
+        s.order.push_back(nick);
+        return &*s.kept.insert(nick, T{});
+    }
+    // What is kept of a nick (empty when nothing is).
+    T value(const QString &nick) const
+    {
+        if (const auto it = m_members.kept.constFind(nick); it != m_members.kept.cend())
+            return *it;
+        return m_guests.kept.value(nick);
+    }
+
+private:
+    struct Share
+    {
+        qsizetype most;
+        QHash<QString, T> kept;
+        std::deque<QString> order; // the kept nicks, longest kept first
+    };
+    Share m_members;
+    Share m_guests;
 };
 
 // Makes room for key in a table kept for at most most keys (another key leaves).

@@ -268,6 +268,50 @@ protected:
         return i;
     }
 
+    // The local address a-th of many (all of 127.0.0.0/8 is this machine).
+    static QString adres(int a) { return QStringLiteral("127.0.%1.%2").arg(1 + a / 250).arg(2 + a % 250); }
+    // kac guests with fresh nicks (M100000, M100001, ...; a multiple of an address's
+    // connectionsPerAddress) log in from as many addresses as they need (adres), a batch of
+    // four addresses' worth at once, each step for all of them together. Once in, each one's
+    // packets go (yolla: false when they could not); after each batch toplu is given its nicks,
+    // before its guests go and the service has closed their connections.
+    void tazeMisafirler(int kac, const std::function<bool(SinirIstemcisi &, const QByteArray &nick)> &yolla,
+                        const std::function<void(const QList<QByteArray> &nicks)> &toplu)
+    {
+        const int once = sunucuda<int>([](GameServer &g) { return g.connectionCount(); });
+        const int kisiBasina = ServiceOptions{}.connectionsPerAddress;
+        constexpr int kTopluAdres = 4;
+        int misafir = 0;
+        for (int ilk = 0; ilk * kisiBasina < kac; ilk += kTopluAdres) {
+            std::vector<std::unique_ptr<SinirIstemcisi>> grup;
+            for (int a = ilk; a < ilk + kTopluAdres && a * kisiBasina < kac; ++a)
+                for (int n = 0; n < kisiBasina; ++n) {
+                    grup.push_back(std::make_unique<SinirIstemcisi>());
+                    ASSERT_TRUE(grup.back()->baglan(port, adres(a)));
+                    ASSERT_TRUE(grup.back()->gonder(QByteArray(1, char(code::kConnectionKind))));
+                }
+            QList<QByteArray> nickler;
+            for (auto &g : grup) {
+                const auto c = g->bekle(code::kChallenge);
+                ASSERT_TRUE(c);
+                PacketReader r(*c);
+                ASSERT_TRUE(g->gonder(PacketWriter(code::kChallengeAnswer).text(challengeAnswer(r.text())).bytes()));
+                nickler << "M" + QByteArray::number(100000 + misafir++);
+                ASSERT_TRUE(g->gonder(misafirGirisi(nickler.back())));
+            }
+            for (qsizetype i = 0; i < grup.size(); ++i) {
+                ASSERT_TRUE(grup[size_t(i)]->bekle(code::kLoginAccepted)) << "a guest was refused";
+                ASSERT_TRUE(yolla(*grup[size_t(i)], nickler[i]));
+            }
+            toplu(nickler);
+            if (::testing::Test::HasFatalFailure())
+                return;
+            grup.clear();
+            ASSERT_TRUE(bekleme::olaylarla([&] { return sunucuda<int>([](GameServer &g) { return g.connectionCount(); }) == once; },
+                                           kSinirCap));
+        }
+    }
+
     // In chat rooms: `teklif` offers his camera to `kabul` (nick kabulNick), who accepts it; both
     // hear of it and the service links them.
     void bagla(SinirIstemcisi &teklif, const QByteArray &teklifNick, SinirIstemcisi &kabul, const QByteArray &kabulNick)
@@ -1225,10 +1269,6 @@ TEST_F(ServisSinirlari, FreshGuestNicksNeverTakeAMembersPlaceAmongTheSenders)
     ASSERT_TRUE(mehmet);
     auto bora = uye(Accounts::paidNick().toLatin1(), "BORA2026");
     ASSERT_TRUE(bora);
-    const int uyeler = sunucuda<int>([](GameServer &g) { return g.connectionCount(); });
-    const int kisiBasina = ServiceOptions{}.connectionsPerAddress;
-    const int kAdres = int(kMisafirYeri) / kisiBasina;
-    const auto adres = [](int a) { return QStringLiteral("127.0.%1.%2").arg(1 + a / 250).arg(2 + a % 250); };
     const QByteArray satir = PacketWriter(code::kPrivateMessage).text(QStringLiteral("AYSE")).rawText("merhaba").bytes();
     const QByteArray yaziyor = PacketWriter(code::kTypingState).text(QStringLiteral("1AYSE")).bytes();
     // What reaches AYSE of a sender's offer, line and typing state.
@@ -1240,46 +1280,28 @@ TEST_F(ServisSinirlari, FreshGuestNicksNeverTakeAMembersPlaceAmongTheSenders)
     const auto yolla = [&](SinirIstemcisi &g) {
         return g.gonder(kameraTeklifi("AYSE")) && g.gonder(satir) && g.gonder(yaziyor);
     };
-    // A batch: four addresses' worth of guests together, each step for all of them at once.
-    constexpr int kTopluAdres = 4;
     int misafir = 0;
-    for (int ilk = 0; ilk < kAdres; ilk += kTopluAdres) {
-        std::vector<std::unique_ptr<SinirIstemcisi>> grup;
-        for (int a = ilk; a < ilk + kTopluAdres; ++a)
-            for (int n = 0; n < kisiBasina; ++n) {
-                grup.push_back(std::make_unique<SinirIstemcisi>());
-                ASSERT_TRUE(grup.back()->baglan(port, adres(a)));
-                ASSERT_TRUE(grup.back()->gonder(QByteArray(1, char(code::kConnectionKind))));
+    ASSERT_NO_FATAL_FAILURE(tazeMisafirler(
+        int(kMisafirYeri), [&](SinirIstemcisi &g, const QByteArray &) { return yolla(g); },
+        [&](const QList<QByteArray> &nickler) {
+            // Everything of the batch reached her before its senders go.
+            QSet<QByteArray> gelecek;
+            for (const QByteArray &nick : nickler)
+                gelecek += ondan(QString::fromLatin1(nick));
+            while (!gelecek.isEmpty()) {
+                const auto y = ayse->al();
+                ASSERT_TRUE(y) << "a guest's offer, line or typing state did not reach AYSE";
+                gelecek.remove(*y);
             }
-        QSet<QByteArray> gelecek;
-        for (auto &g : grup) {
-            const auto c = g->bekle(code::kChallenge);
-            ASSERT_TRUE(c);
-            PacketReader r(*c);
-            ASSERT_TRUE(g->gonder(PacketWriter(code::kChallengeAnswer).text(challengeAnswer(r.text())).bytes()));
-            const QByteArray nick = "M" + QByteArray::number(100000 + misafir++);
-            ASSERT_TRUE(g->gonder(misafirGirisi(nick)));
-            gelecek += ondan(QString::fromLatin1(nick));
-        }
-        for (auto &g : grup) {
-            ASSERT_TRUE(g->bekle(code::kLoginAccepted)) << "a guest was refused";
-            ASSERT_TRUE(yolla(*g));
-        }
-        // Everything of the batch reached her before its senders go.
-        while (!gelecek.isEmpty()) {
-            const auto y = ayse->al();
-            ASSERT_TRUE(y) << "a guest's offer, line or typing state did not reach AYSE";
-            gelecek.remove(*y);
-        }
-        grup.clear();
-        ASSERT_TRUE(bekleme::olaylarla([&] { return sunucuda<int>([](GameServer &g) { return g.connectionCount(); }) == uyeler; },
-                                       kSinirCap));
-    }
+            misafir += int(nickler.size());
+        }));
+    ASSERT_EQ(misafir, int(kMisafirYeri));
     ASSERT_EQ(misafir, int(kMisafirYeri));
     ASSERT_TRUE(ayse->islendi()) << "AYSE's round trip was not answered";
     // The guests' places are taken: one more fresh guest is refused as past his rate, and told.
     auto fazla = std::make_unique<SinirIstemcisi>();
-    ASSERT_TRUE(fazla->baglan(port, adres(kAdres)) && fazla->sinaviGec() && fazla->gonder(misafirGirisi("M99999")));
+    ASSERT_TRUE(fazla->baglan(port, adres(int(kMisafirYeri) / ServiceOptions{}.connectionsPerAddress)) && fazla->sinaviGec()
+                && fazla->gonder(misafirGirisi("M99999")));
     ASSERT_TRUE(fazla->bekle(code::kLoginAccepted));
     ASSERT_TRUE(yolla(*fazla));
     const QByteArray zamanAsimi = chatOfferPacket(chatoffer::kCamera, chatoffer::kTimedOut, QStringLiteral("AYSE"));
@@ -1297,6 +1319,79 @@ TEST_F(ServisSinirlari, FreshGuestNicksNeverTakeAMembersPlaceAmongTheSenders)
     ASSERT_TRUE(ayse->bekleTam(PacketWriter(code::kTypingState).text(QLatin1Char('1') + Accounts::paidNick()).bytes()));
     ASSERT_TRUE(mehmet->gonder(PacketWriter(code::kPrivateMessage).text(QStringLiteral("AYSE")).rawText("merhaba").bytes()));
     ASSERT_TRUE(ayse->bekleTam(privateLinePacket(0, false, QStringLiteral("MEHMET"), "merhaba")));
+}
+
+// In chat rooms sixteen members (AYSE, MEHMET, DENEME, BORA and twelve who signed up) each store
+// a profile picture and send a camera frame, MEHMET's to AYSE, who holds a camera link with him.
+// Then 256 guests with fresh nicks (16 addresses) each store a picture and send a frame. Each
+// member's own picture still comes back to him when he asks for it, his last frame is kept, and
+// MEHMET's next frame reaches AYSE (the guests' pictures and frames used to take the places of
+// any sender's, about half the members' among them). Beside them AYSE's round trip is answered,
+// and MEHMET, writing her a private line a second for ten seconds, has every line reach her.
+TEST_F(ServisSinirlari, FreshGuestNicksNeverPushOutWhatAMemberSentTheCamera)
+{
+    baslat(true);
+    std::vector<std::pair<QByteArray, QByteArray>> girisler{
+        {"AYSE", "AYSE2024"}, {"MEHMET", "MEHMET101"}, {"DENEME", "DENEME1"}, {"BORA", "BORA2026"}};
+    servis->call([&](LocalService &l) {
+        for (int n = 0; n < 12; ++n) {
+            Account a;
+            a.nick = QStringLiteral("KAMERACI%1").arg(n);
+            a.password = a.nick + QStringLiteral("1");
+            a.email = a.nick + QStringLiteral("@ORNEK.EXAMPLE");
+            if (l.context().accounts().add(a) == SignUpResult::Done)
+                girisler.emplace_back(a.nick.toLatin1(), a.password.toLatin1());
+        }
+    });
+    ASSERT_EQ(girisler.size(), 16u);
+    std::vector<std::unique_ptr<SinirIstemcisi>> uyeler;
+    for (const auto &[nick, parola] : girisler) {
+        uyeler.push_back(uye(nick, parola));
+        ASSERT_TRUE(uyeler.back()) << nick.constData();
+    }
+    SinirIstemcisi &ayse = *uyeler[0], &mehmet = *uyeler[1];
+    ASSERT_NO_FATAL_FAILURE(bagla(mehmet, "MEHMET", ayse, "AYSE"));
+    const auto resim = [](const QByteArray &jpeg) {
+        return PacketWriter(code::kProfilePicture).i32(int32_t(jpeg.size())).bytes() + jpeg;
+    };
+    const auto resmi = [](const QByteArray &nick) { return nick + QByteArray(3000, 'p'); };
+    const auto karesi = [](const QByteArray &nick) { return nick + QByteArray(2000, 'k'); };
+    const QByteArray aysedeKare = PacketWriter(code::kCameraFrame).text(QStringLiteral("MEHMET")).i32(int32_t(karesi("MEHMET").size())).bytes()
+        + karesi("MEHMET");
+    for (size_t i = 0; i < uyeler.size(); ++i) {
+        const QByteArray nick = girisler[i].first;
+        ASSERT_TRUE(uyeler[i]->gonder(resim(resmi(nick))));
+        ASSERT_TRUE(uyeler[i]->gonder(kameraKaresi({QStringLiteral("AYSE")}, karesi(nick))));
+        ASSERT_TRUE(uyeler[i]->islendi());
+    }
+    ASSERT_TRUE(ayse.bekleTam(aysedeKare));
+    ASSERT_NO_FATAL_FAILURE(tazeMisafirler(
+        256,
+        [&](SinirIstemcisi &g, const QByteArray &) {
+            return g.gonder(resim(QByteArray(3000, 'g'))) && g.gonder(kameraKaresi({QStringLiteral("AYSE")}, QByteArray(2000, 'g')))
+                && g.islendi();
+        },
+        [](const QList<QByteArray> &) {}));
+    ASSERT_TRUE(ayse.islendi()) << "AYSE's round trip was not answered";
+    constexpr uint8_t kKendiResmi = 0x2c;
+    for (size_t i = 0; i < uyeler.size(); ++i) {
+        const QByteArray nick = girisler[i].first;
+        ASSERT_TRUE(uyeler[i]->gonder(QByteArray(1, char(kKendiResmi))));
+        const auto cevap = uyeler[i]->bekle(kKendiResmi);
+        ASSERT_TRUE(cevap) << nick.constData();
+        EXPECT_EQ(*cevap, PacketWriter(kKendiResmi).i32(int32_t(resmi(nick).size())).bytes() + resmi(nick))
+            << nick.constData() << "'s picture was lost";
+        EXPECT_EQ(sunucuda<QByteArray>([&](GameServer &g) { return g.camera().lastFrameFrom(QString::fromLatin1(nick)); }),
+                  karesi(nick)) << nick.constData();
+    }
+    ASSERT_TRUE(mehmet.gonder(kameraKaresi({QStringLiteral("AYSE")}, karesi("MEHMET"))));
+    ASSERT_TRUE(ayse.bekleTam(aysedeKare));
+    for (int n = 0; n < 10; ++n) {
+        const QByteArray metin = "satir " + QByteArray::number(n);
+        ASSERT_TRUE(mehmet.gonder(PacketWriter(code::kPrivateMessage).text(QStringLiteral("AYSE")).rawText(metin).bytes()));
+        ASSERT_TRUE(ayse.bekleTam(privateLinePacket(0, false, QStringLiteral("MEHMET"), metin))) << n;
+        ileri(1000);
+    }
 }
 
 // DENEME logs in 30 times, each time writing AYSE 40 private lines and telling her 50 times that
