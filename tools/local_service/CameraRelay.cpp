@@ -15,7 +15,7 @@ CameraRelay::CameraRelay(FindClient findClient, ToRoomOf toRoomOf, Scheduler &sc
                          qsizetype guestSendersKept)
     : m_findClient(std::move(findClient)), m_toRoomOf(std::move(toRoomOf)), m_scheduler(scheduler), m_context(context),
       m_from(kMemberSendersKept, guestSendersKept), m_to(kMemberSendersKept, guestSendersKept),
-      m_frameRates(guestSendersKept)
+      m_frameRates(guestSendersKept), m_stateRates(guestSendersKept)
 {
 }
 
@@ -93,6 +93,13 @@ void CameraRelay::onCameraState(GameConnection &from, const QByteArray &packet)
 {
     if (packet.size() < 3)
         return;
+    // Each goes to everybody in the sender's room: past his rate, however often he logs in
+    // again, it goes nowhere.
+    if (!m_stateRates.allow(from.nick, from.guest, m_scheduler.nowMs(), kStatesPerWindow, kStateWindowMs)) {
+        qCInfoSinirliIle(lcLocalService, from.lineLimit(ClientLine::Camera))
+            << "Camera states of" << from.nick << "past their rate dropped";
+        return;
+    }
     const bool present = uint8_t(packet.at(1)) == 1;
     const QString marker(QChar(present ? 1 : 0));
     m_toRoomOf(from, PacketWriter(code::kCameraState).text(marker + from.nick).bytes());

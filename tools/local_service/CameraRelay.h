@@ -2,7 +2,8 @@
 
 // The camera side of a game server: relays camera frames (0xBB) from a client to the watchers
 // it names and acknowledges each frame to the sender (0xA2), passes camera-state changes (0xC5)
-// to the sender's room, keeps the profile pictures sent (0x2B), and plays a scripted user's
+// to the sender's room within his rate (kStatesPerWindow, by his nick), keeps the profile
+// pictures sent (0x2B), and plays a scripted user's
 // camera from generated pictures. A frame goes only over a link: to a named nick who watches the
 // sender's table camera (he asked with 0x11 and was accepted) or who holds a chat room's camera
 // link with him (an offer and its acceptance, ChatOffers); a nick named without a link gets
@@ -52,6 +53,11 @@ public:
     // is not kept). Frame counts are kept for every member and, like the frame rates, for the
     // service's guestSendersKept guests.
     static constexpr qsizetype kFramesKept = 64;
+    // Camera states (0xC5: a camera came or went) one sender may have relayed to his room in each
+    // window, counted by his nick (guests apart); the client sends one when its camera comes or
+    // goes. Past it they are not relayed.
+    static constexpr int kStatesPerWindow = 10;
+    static constexpr int kStateWindowMs = 10000;
     // Frames one sender may have relayed in each window (a camera sends a few a second).
     static constexpr int kFramesPerWindow = 60;
     static constexpr int kFrameWindowMs = 1000;
@@ -141,6 +147,7 @@ private:
     QSet<QString> m_heldAcks;
     int m_dropped = 0;
     WindowsBySender m_frameRates;
+    WindowsBySender m_stateRates;
 };
 
 } // namespace localsvc

@@ -251,6 +251,16 @@ public:
     // BucketsBySender); an entry past it is answered as a full room's and changes nothing.
     static constexpr int kRoomEntryBurst = 10;
     static constexpr int kRoomEntryEveryMs = 2000;
+    // Table chat lines one sender may send, as room lines (kRoomLineBurst at once, then one more
+    // each kRoomLineEveryMs), counted by his nick however often he logs in again (guests apart:
+    // BucketsBySender); a line past it comes back to its writer alone as not delivered
+    // ("filter"), in red with its text.
+    static constexpr uint8_t kTableLineHeldBack = 2;
+    // Animations one sender may have relayed to his table in each window, counted by his nick
+    // (guests apart: WindowsBySender); the client sends the next one only once the last has
+    // played. Past it they are not relayed.
+    static constexpr int kAnimationsPerWindow = 10;
+    static constexpr int kAnimationWindowMs = 10000;
     // Connections closed for a deadline, for lack of room, or because they did not read.
     int closedIdle() const { return m_closedIdle; }
     static constexpr int kTypingKept = 64;
@@ -473,6 +483,9 @@ private:
     BucketsBySender m_roomLines{m_context.options().guestSendersKept};
     BucketsBySender m_roomEntries{m_context.options().guestSendersKept};
     WindowsBySender m_invitationRates{m_context.options().guestSendersKept};
+    // The table chat lines and animations each sender sent lately.
+    BucketsBySender m_tableLines{m_context.options().guestSendersKept};
+    WindowsBySender m_animationRates{m_context.options().guestSendersKept};
     RateWindow m_signUps;
     // Lines of connections opening and closing, which a client repeats by connecting again.
     TUyariSiniri m_connectionLog;

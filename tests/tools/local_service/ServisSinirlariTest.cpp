@@ -6,10 +6,11 @@
 // or of many leave a member of the same machine his place, and what is kept for a client or an
 // account (camera links and offers, last frames, offers, accounts) has a bound and goes with him.
 // A bound meant for a sender (chat-room offers, notifications, private lines, typing states, room
-// lines, room entries, invitations, his share of a member's offline box) goes with his nick
-// however often he logs in again, and fresh guest nicks never take a member's place among the
-// senders; only a paid member rates; a flood of input is read in bounded steps with every other
-// connection read between them.
+// lines, room entries, invitations, table chat lines, animations, camera states, his share of a
+// member's offline box) goes with his nick however often he logs in again, and fresh guest nicks
+// never take a member's place among the senders nor push out what a member left; only a paid
+// member rates; a flood of input is read in bounded steps with every other connection read
+// between them.
 // Each attack runs beside its victim: AYSE stays connected and logs in. Raw clients over
 // loopback; the service runs on its own thread (the messenger on the test's thread) with a
 // hand-moved clock.
@@ -264,6 +265,25 @@ protected:
     {
         auto i = std::make_unique<SinirIstemcisi>();
         if (!i->baglan(port, from) || !i->sinaviGec() || i->misafirGir() != code::kLoginAccepted)
+            return nullptr;
+        return i;
+    }
+
+    // One login of a sender who logs in again and again: a member with his password, or (none) a
+    // guest asking for his nick from the n-th of some local addresses; null when he was not let
+    // in under that nick.
+    std::unique_ptr<SinirIstemcisi> yineGir(const QByteArray &nick, const QByteArray &parola, int n)
+    {
+        if (!parola.isEmpty())
+            return uye(nick, parola);
+        auto i = std::make_unique<SinirIstemcisi>();
+        if (!i->baglan(port, QStringLiteral("127.0.0.%1").arg(10 + n)) || !i->sinaviGec() || !i->gonder(misafirGirisi(nick)))
+            return nullptr;
+        const auto cevap = i->bekle(code::kLoginAccepted);
+        if (!cevap)
+            return nullptr;
+        i->girisCevabi = *cevap;
+        if (misafirNicki(*i, false) != nick)
             return nullptr;
         return i;
     }
@@ -1424,19 +1444,8 @@ TEST_F(ServisSinirlari, PrivateLinesAndTypingStatesGoWithTheSendersNickAcrossHis
         SCOPED_TRACE(g.ad);
         int geriGelen = 0;
         for (int giris = 0; giris < kGiris; ++giris) {
-            std::unique_ptr<SinirIstemcisi> i;
-            if (g.parola.isEmpty()) {
-                i = std::make_unique<SinirIstemcisi>();
-                ASSERT_TRUE(i->baglan(port, QStringLiteral("127.0.0.%1").arg(10 + giris)) && i->sinaviGec()
-                            && i->gonder(misafirGirisi(g.nick)));
-                const auto cevap = i->bekle(code::kLoginAccepted);
-                ASSERT_TRUE(cevap) << giris;
-                i->girisCevabi = *cevap;
-                ASSERT_EQ(misafirNicki(*i, false), g.nick) << giris;
-            } else {
-                i = uye(g.nick, g.parola);
-                ASSERT_TRUE(i) << giris;
-            }
+            auto i = yineGir(g.nick, g.parola, giris);
+            ASSERT_TRUE(i) << giris;
             for (int n = 0; n < kSatir; ++n)
                 ASSERT_TRUE(i->gonder(satir));
             for (int n = 0; n < kYaziyor; ++n)
@@ -1512,19 +1521,8 @@ TEST_F(ServisSinirlari, RoomLinesEntriesAndInvitationsGoWithTheSendersNickAcross
         const QByteArray tutuldu = heldBackPublicLinePacket(nick, QStringLiteral("sel"));
         int girdi = 0, dolu = 0, geriGelen = 0;
         for (int n = 0; n < kGiris; ++n) {
-            std::unique_ptr<SinirIstemcisi> i;
-            if (g.parola.isEmpty()) {
-                i = std::make_unique<SinirIstemcisi>();
-                ASSERT_TRUE(i->baglan(port, QStringLiteral("127.0.0.%1").arg(10 + n)) && i->sinaviGec()
-                            && i->gonder(misafirGirisi(g.nick)));
-                const auto cevap = i->bekle(code::kLoginAccepted);
-                ASSERT_TRUE(cevap) << n;
-                i->girisCevabi = *cevap;
-                ASSERT_EQ(misafirNicki(*i, false), g.nick) << n;
-            } else {
-                i = uye(g.nick, g.parola);
-                ASSERT_TRUE(i) << n;
-            }
+            auto i = yineGir(g.nick, g.parola, n);
+            ASSERT_TRUE(i) << n;
             ASSERT_TRUE(i->gonder(giris));
             bool girdiMi = false;
             for (auto y = i->al(); y; y = i->al())
@@ -1572,6 +1570,88 @@ TEST_F(ServisSinirlari, RoomLinesEntriesAndInvitationsGoWithTheSendersNickAcross
     ASSERT_TRUE(ayse->gonder(satir("merhaba")));
     ASSERT_TRUE(mehmet->bekleTam(publicLinePacket(QStringLiteral("AYSE"), QStringLiteral("merhaba"), argb(0, 0, 0))));
     EXPECT_EQ(mehmet->sayilar[code::kRoomFull], 0);
+}
+
+// AYSE sits at MEHMET's table. DENEME logs in three times, sits down at their table each time
+// and, as fast as he can, writes 40 table chat lines, plays 20 animations and tells the room 20
+// times that his camera came or went; a guest does the same with one nick from three addresses.
+// Of each, AYSE gets one sender's worth in all (kRoomLineBurst lines, kAnimationsPerWindow
+// animations, kStatesPerWindow camera states), where every one used to reach her (120 lines, 60
+// animations, 60 camera states), and every line past it comes back to its writer as held back.
+// Beside them her round trip is answered, and MEHMET, writing a table line a second for half a
+// minute, has every line reach her, as his animation and camera state do.
+TEST_F(ServisSinirlari, TableLinesAnimationsAndCameraStatesGoWithTheSendersNickAcrossHisLogins)
+{
+    baslat();
+    const QByteArray odaya = PacketWriter(code::kRoomEntry).u8(0).bytes();
+    auto ayse = uye("AYSE", "AYSE2024");
+    ASSERT_TRUE(ayse && ayse->gonder(odaya) && ayse->bekle(code::kNickListEnd));
+    auto mehmet = uye("MEHMET", "MEHMET101");
+    ASSERT_TRUE(mehmet && mehmet->gonder(odaya) && mehmet->bekle(code::kNickListEnd));
+    const int masa = sunucuda<int>([](GameServer &g) { return g.openTable(0, QStringLiteral("MEHMET")); });
+    ASSERT_GE(masa, 0);
+    ASSERT_TRUE(sunucuda<bool>([&](GameServer &g) { return g.sitsAt(0, QStringLiteral("AYSE"), uint8_t(masa), 1); }));
+    const int uyeler = sunucuda<int>([](GameServer &g) { return g.connectionCount(); });
+    constexpr int kGiris = 3;
+    constexpr int kSatir = 40;
+    constexpr int kDiger = 20;
+    const QByteArray stil = tableChatStyle(false, false, argb(0, 0, 0));
+    const auto masaSatiri = [&](const QByteArray &metin) { return PacketWriter(code::kTableChat).rawText(stil + metin).bytes(); };
+    const QByteArray kameraVar = QByteArray::fromHex("c50100");
+    const struct
+    {
+        const char *ad;
+        QByteArray nick;
+        QByteArray parola; // empty: a guest
+    } gonderenler[] = {{"a member", "DENEME", "DENEME1"}, {"a guest", "M424242", {}}};
+    for (const auto &g : gonderenler) {
+        SCOPED_TRACE(g.ad);
+        const QString nick = QString::fromLatin1(g.nick);
+        const QByteArray tutuldu = tableChatPacket(GameServer::kTableLineHeldBack, nick, stil + "sel");
+        int geriGelen = 0;
+        for (int n = 0; n < kGiris; ++n) {
+            auto i = yineGir(g.nick, g.parola, n);
+            ASSERT_TRUE(i) << n;
+            ASSERT_TRUE(i->gonder(odaya) && i->bekle(code::kNickListEnd)) << n;
+            ASSERT_TRUE(sunucuda<bool>([&](GameServer &s) { return s.sitsAt(0, nick, uint8_t(masa), 2); })) << n;
+            for (int k = 0; k < kSatir; ++k)
+                ASSERT_TRUE(i->gonder(masaSatiri("sel")));
+            for (int k = 0; k < kDiger; ++k) {
+                ASSERT_TRUE(i->gonder(PacketWriter(code::kAnimation).u8(uint8_t(1 + k % 27)).bytes()));
+                ASSERT_TRUE(i->gonder(kameraVar));
+            }
+            geriGelen += sayKadar(*i, [&](const QByteArray &p) { return p == tutuldu; });
+            i.reset();
+            ASSERT_TRUE(bekleme::olaylarla([&] { return sunucuda<int>([](GameServer &s) { return s.connectionCount(); }) == uyeler; },
+                                           kSinirCap));
+        }
+        EXPECT_EQ(geriGelen, kGiris * kSatir - GameServer::kRoomLineBurst);
+        const QByteArray ondanSatir = tableChatPacket(0, nick, stil + "sel");
+        QSet<QByteArray> ondanAnimasyon;
+        for (int k = 1; k <= 27; ++k)
+            ondanAnimasyon << animationPacket(uint8_t(k), nick);
+        const QByteArray ondanKamera = PacketWriter(code::kCameraState).text(QChar(1) + nick).bytes();
+        int satirlar = 0, animasyonlar = 0, kameralar = 0;
+        ASSERT_GE(sayKadar(*ayse, [&](const QByteArray &p) {
+                      satirlar += p == ondanSatir ? 1 : 0;
+                      animasyonlar += ondanAnimasyon.contains(p) ? 1 : 0;
+                      kameralar += p == ondanKamera ? 1 : 0;
+                      return false;
+                  }), 0) << "AYSE's round trip was not answered";
+        EXPECT_EQ(satirlar, GameServer::kRoomLineBurst);
+        EXPECT_EQ(animasyonlar, GameServer::kAnimationsPerWindow);
+        EXPECT_EQ(kameralar, CameraRelay::kStatesPerWindow);
+    }
+    for (int n = 0; n < 30; ++n) {
+        const QByteArray metin = "satir " + QByteArray::number(n);
+        ASSERT_TRUE(mehmet->gonder(masaSatiri(metin)));
+        ASSERT_TRUE(ayse->bekleTam(tableChatPacket(0, QStringLiteral("MEHMET"), stil + metin))) << n;
+        ileri(1000);
+    }
+    ASSERT_TRUE(mehmet->gonder(PacketWriter(code::kAnimation).u8(5).bytes()));
+    ASSERT_TRUE(ayse->bekleTam(animationPacket(5, QStringLiteral("MEHMET"))));
+    ASSERT_TRUE(mehmet->gonder(kameraVar));
+    ASSERT_TRUE(ayse->bekleTam(PacketWriter(code::kCameraState).text(QChar(1) + QStringLiteral("MEHMET")).bytes()));
 }
 
 // Five writers (DENEME, MEHMET, ELIF, BORA and a member who signed up) leave AYSE ten offline
