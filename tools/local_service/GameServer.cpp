@@ -447,8 +447,20 @@ void GameServer::logout(GameConnection &c, bool dropped)
     if (!c.nick.isEmpty()) {
         m_chatOffers->clientLeft(c.nick);
         m_context.setOffline(c.nick, &c);
+        if (c.guest)
+            forgetGuest(c.nick);
     }
     c.nick.clear();
+}
+
+void GameServer::forgetGuest(const QString &nick)
+{
+    const QString key = nick.toUpper();
+    m_privateRefusalTold.remove(nick);
+    m_views.remove(key);
+    m_likes.remove(key);
+    const QString about = QLatin1Char(' ') + key;
+    m_likedBy.removeIf([&about](const auto &rating) { return rating.key().endsWith(about); });
 }
 
 void GameServer::leaveRoom(GameConnection &c, bool dropped)

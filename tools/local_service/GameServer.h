@@ -436,6 +436,10 @@ private:
     // A public line to every logged-in client of the room whose public chat window is open.
     void toRoomChat(int room, const QByteArray &payload);
     void logout(GameConnection &c, bool dropped = false);
+    // A guest's nick goes to the next guest who asks for it, and every guest login may bring a
+    // new one: what was kept of a guest who logs out (the views of his profile and the ratings
+    // of it, what he said of his private messages) goes with him.
+    void forgetGuest(const QString &nick);
     void leaveRoom(GameConnection &c, bool dropped = false);
     // Sends to every logged-in client in the room but one.
     void toRoom(int room, const QByteArray &payload, const GameConnection *except = nullptr);
@@ -459,12 +463,13 @@ private:
     int m_nextId = 1;
     bool m_topListsEmpty = false;
     bool m_topListsCut = false;
-    // Profiles: views per nick, likes and dislikes per nick, and who liked whom (upper case).
+    // Profiles: views per nick, likes and dislikes per nick, and who liked whom (upper case); a
+    // guest's go with him (forgetGuest).
     QHash<QString, int> m_views;
     QHash<QString, std::pair<int, int>> m_likes;
     QHash<QString, uint8_t> m_likedBy; // "ASKER NICK" -> 1 liked, 0 disliked
     QStringList m_typingSeen;          // at most kTypingKept
-    QHash<QString, bool> m_privateRefusalTold; // by nick, forgotten at the next login
+    QHash<QString, bool> m_privateRefusalTold; // by nick, forgotten at the next login, a guest's when he goes
     std::map<std::pair<int, uint8_t>, std::unique_ptr<MasaOyunu>> m_games; // (room, table)
     bool m_holdComputers = false;
     bool m_refuseTableRequests = false;

@@ -1654,6 +1654,52 @@ TEST_F(ServisSinirlari, TableLinesAnimationsAndCameraStatesGoWithTheSendersNickA
     ASSERT_TRUE(ayse->bekleTam(PacketWriter(code::kCameraState).text(QChar(1) + QStringLiteral("MEHMET")).bytes()));
 }
 
+// A guest (M424242) says he refuses private messages; DENEME looks at his profile three times
+// and BORA, a paid member, likes it. He logs out, and a new guest is given the same nick: his
+// profile shows no views and no likes, BORA may like it again, and nothing the first one said of
+// his private messages is kept (all of it used to stay with the nick for the service's life, an
+// entry for every guest nick ever given). AYSE's profile, which DENEME looked at twice, keeps its
+// views, and her round trip is answered.
+TEST_F(ServisSinirlari, WhatIsKeptOfAGuestGoesWithHim)
+{
+    baslat();
+    auto ayse = uye("AYSE", "AYSE2024");
+    ASSERT_TRUE(ayse);
+    auto deneme = uye("DENEME", "DENEME1");
+    ASSERT_TRUE(deneme);
+    auto bora = uye(Accounts::paidNick().toLatin1(), "BORA2026");
+    ASSERT_TRUE(bora);
+    const QString kMisafir = QStringLiteral("M424242");
+    const auto profil = [&](const QString &nick) {
+        return sunucuda<ProfileAnswer>([&](GameServer &g) { return g.profileOf(nick, QStringLiteral("DENEME")).value_or(ProfileAnswer{}); });
+    };
+    const auto bak = [&](const QString &nick) { return deneme->gonder(PacketWriter(code::kProfile).text(nick).bytes()) && deneme->bekle(code::kProfile); };
+    auto ilk = yineGir(kMisafir.toLatin1(), {}, 0);
+    ASSERT_TRUE(ilk);
+    ASSERT_TRUE(ilk->gonder(QByteArray::fromHex("a301")) && ilk->islendi());
+    for (int n = 0; n < 3; ++n)
+        ASSERT_TRUE(bak(kMisafir));
+    ASSERT_TRUE(bora->gonder(begeni(kMisafir.toLatin1(), 1)) && bora->islendi());
+    EXPECT_EQ(profil(kMisafir).views, 3);
+    EXPECT_EQ(profil(kMisafir).likes, 1);
+    ASSERT_TRUE(sunucuda<std::optional<bool>>([&](GameServer &g) { return g.privateRefusalTold(kMisafir); }).has_value());
+    for (int n = 0; n < 2; ++n)
+        ASSERT_TRUE(bak(QStringLiteral("AYSE")));
+    const int uyeler = sunucuda<int>([](GameServer &g) { return g.connectionCount(); });
+    ilk.reset();
+    ASSERT_TRUE(bekleme::olaylarla([&] { return sunucuda<int>([](GameServer &s) { return s.connectionCount(); }) == uyeler - 1; },
+                                   kSinirCap));
+    auto yeni = yineGir(kMisafir.toLatin1(), {}, 1);
+    ASSERT_TRUE(yeni);
+    EXPECT_FALSE(sunucuda<std::optional<bool>>([&](GameServer &g) { return g.privateRefusalTold(kMisafir); }).has_value());
+    EXPECT_EQ(profil(kMisafir).views, 0);
+    EXPECT_EQ(profil(kMisafir).likes, 0);
+    ASSERT_TRUE(bora->gonder(begeni(kMisafir.toLatin1(), 1)) && bora->islendi());
+    EXPECT_EQ(profil(kMisafir).likes, 1) << "BORA could not like the new guest";
+    EXPECT_EQ(profil(QStringLiteral("AYSE")).views, 2);
+    ASSERT_TRUE(ayse->islendi()) << "AYSE's round trip was not answered";
+}
+
 // Five writers (DENEME, MEHMET, ELIF, BORA and a member who signed up) leave AYSE ten offline
 // messages each while she is there: they fill the places of writers outside her friend list.
 // KOMSU, outside it too, is told his message was not sent as he is not in her friend list; her
