@@ -225,6 +225,16 @@ QByteArray misafirNicki(const SinirIstemcisi &g, bool sohbetOdasi = true)
     return encodeText(r.text());
 }
 
+// The senders of the tests that log in again and again, a member and a guest who asks for one
+// nick each time.
+struct YineGiren
+{
+    const char *ad;
+    QByteArray nick;
+    QByteArray parola; // empty: a guest
+};
+const YineGiren kYineGirenler[] = {{"a member", "DENEME", "DENEME1"}, {"a guest", "M424242", {}}};
+
 class ServisSinirlari : public ::testing::Test
 {
 protected:
@@ -269,6 +279,16 @@ protected:
         return i;
     }
 
+    int baglantiSayisi()
+    {
+        return sunucuda<int>([](GameServer &g) { return g.connectionCount(); });
+    }
+    // The server holds n connections (those that went are closed), waiting on its events.
+    bool baglantilar(int n)
+    {
+        return bekleme::olaylarla([&] { return baglantiSayisi() == n; }, kSinirCap);
+    }
+
     // One login of a sender who logs in again and again: a member with his password, or (none) a
     // guest asking for his nick from the n-th of some local addresses; null when he was not let
     // in under that nick.
@@ -298,7 +318,7 @@ protected:
     void tazeMisafirler(int kac, const std::function<bool(SinirIstemcisi &, const QByteArray &nick)> &yolla,
                         const std::function<void(const QList<QByteArray> &nicks)> &toplu)
     {
-        const int once = sunucuda<int>([](GameServer &g) { return g.connectionCount(); });
+        const int once = baglantiSayisi();
         const int kisiBasina = ServiceOptions{}.connectionsPerAddress;
         constexpr int kTopluAdres = 4;
         int misafir = 0;
@@ -319,16 +339,15 @@ protected:
                 nickler << "M" + QByteArray::number(100000 + misafir++);
                 ASSERT_TRUE(g->gonder(misafirGirisi(nickler.back())));
             }
-            for (qsizetype i = 0; i < grup.size(); ++i) {
-                ASSERT_TRUE(grup[size_t(i)]->bekle(code::kLoginAccepted)) << "a guest was refused";
-                ASSERT_TRUE(yolla(*grup[size_t(i)], nickler[i]));
+            for (size_t i = 0; i < grup.size(); ++i) {
+                ASSERT_TRUE(grup[i]->bekle(code::kLoginAccepted)) << "a guest was refused";
+                ASSERT_TRUE(yolla(*grup[i], nickler[qsizetype(i)]));
             }
             toplu(nickler);
             if (::testing::Test::HasFatalFailure())
                 return;
             grup.clear();
-            ASSERT_TRUE(bekleme::olaylarla([&] { return sunucuda<int>([](GameServer &g) { return g.connectionCount(); }) == once; },
-                                           kSinirCap));
+            ASSERT_TRUE(baglantilar(once));
         }
     }
 
@@ -1425,7 +1444,7 @@ TEST_F(ServisSinirlari, PrivateLinesAndTypingStatesGoWithTheSendersNickAcrossHis
     baslat();
     auto ayse = uye("AYSE", "AYSE2024");
     ASSERT_TRUE(ayse);
-    const int uyeler = sunucuda<int>([](GameServer &g) { return g.connectionCount(); });
+    const int uyeler = baglantiSayisi();
     constexpr int kGiris = 30;
     constexpr int kSatir = 40;
     constexpr int kYaziyor = 50;
@@ -1434,13 +1453,7 @@ TEST_F(ServisSinirlari, PrivateLinesAndTypingStatesGoWithTheSendersNickAcrossHis
     const auto yaziyor = [](char durum, const QString &nick) {
         return PacketWriter(code::kTypingState).text(QLatin1Char(durum) + nick).bytes();
     };
-    const struct
-    {
-        const char *ad;
-        QByteArray nick;
-        QByteArray parola; // empty: a guest
-    } gonderenler[] = {{"a member", "DENEME", "DENEME1"}, {"a guest", "M424242", {}}};
-    for (const auto &g : gonderenler) {
+    for (const YineGiren &g : kYineGirenler) {
         SCOPED_TRACE(g.ad);
         int geriGelen = 0;
         for (int giris = 0; giris < kGiris; ++giris) {
@@ -1452,8 +1465,7 @@ TEST_F(ServisSinirlari, PrivateLinesAndTypingStatesGoWithTheSendersNickAcrossHis
                 ASSERT_TRUE(i->gonder(yaziyor(n % 2 ? '0' : '1', QStringLiteral("AYSE"))));
             geriGelen += sayKadar(*i, [&](const QByteArray &p) { return p == tutuldu; });
             i.reset();
-            ASSERT_TRUE(bekleme::olaylarla([&] { return sunucuda<int>([](GameServer &s) { return s.connectionCount(); }) == uyeler; },
-                                           kSinirCap));
+            ASSERT_TRUE(baglantilar(uyeler));
         }
         const QString nick = QString::fromLatin1(g.nick);
         const QByteArray ondanSatir = privateLinePacket(0, false, nick, "sel");
@@ -1503,19 +1515,13 @@ TEST_F(ServisSinirlari, RoomLinesEntriesAndInvitationsGoWithTheSendersNickAcross
     ASSERT_TRUE(ayse && odayaGir(*ayse));
     auto mehmet = uye("MEHMET", "MEHMET101");
     ASSERT_TRUE(mehmet && odayaGir(*mehmet));
-    const int uyeler = sunucuda<int>([](GameServer &g) { return g.connectionCount(); });
+    const int uyeler = baglantiSayisi();
     constexpr int kGiris = GameServer::kRoomEntryBurst + 1;
     constexpr int kSatir = 40;
     const auto satir = [](const QByteArray &metin) {
         return PacketWriter(code::kPublicMessage).u8(0).u8(0).u8(0).rawText(metin).bytes();
     };
-    const struct
-    {
-        const char *ad;
-        QByteArray nick;
-        QByteArray parola; // empty: a guest
-    } gonderenler[] = {{"a member", "DENEME", "DENEME1"}, {"a guest", "M424242", {}}};
-    for (const auto &g : gonderenler) {
+    for (const YineGiren &g : kYineGirenler) {
         SCOPED_TRACE(g.ad);
         const QString nick = QString::fromLatin1(g.nick);
         const QByteArray tutuldu = heldBackPublicLinePacket(nick, QStringLiteral("sel"));
@@ -1542,8 +1548,7 @@ TEST_F(ServisSinirlari, RoomLinesEntriesAndInvitationsGoWithTheSendersNickAcross
                 ++dolu;
             }
             i.reset();
-            ASSERT_TRUE(bekleme::olaylarla([&] { return sunucuda<int>([](GameServer &s) { return s.connectionCount(); }) == uyeler; },
-                                           kSinirCap));
+            ASSERT_TRUE(baglantilar(uyeler));
         }
         EXPECT_EQ(girdi, GameServer::kRoomEntryBurst);
         EXPECT_EQ(dolu, kGiris - GameServer::kRoomEntryBurst);
@@ -1591,20 +1596,14 @@ TEST_F(ServisSinirlari, TableLinesAnimationsAndCameraStatesGoWithTheSendersNickA
     const int masa = sunucuda<int>([](GameServer &g) { return g.openTable(0, QStringLiteral("MEHMET")); });
     ASSERT_GE(masa, 0);
     ASSERT_TRUE(sunucuda<bool>([&](GameServer &g) { return g.sitsAt(0, QStringLiteral("AYSE"), uint8_t(masa), 1); }));
-    const int uyeler = sunucuda<int>([](GameServer &g) { return g.connectionCount(); });
+    const int uyeler = baglantiSayisi();
     constexpr int kGiris = 3;
     constexpr int kSatir = 40;
     constexpr int kDiger = 20;
     const QByteArray stil = tableChatStyle(false, false, argb(0, 0, 0));
     const auto masaSatiri = [&](const QByteArray &metin) { return PacketWriter(code::kTableChat).rawText(stil + metin).bytes(); };
     const QByteArray kameraVar = QByteArray::fromHex("c50100");
-    const struct
-    {
-        const char *ad;
-        QByteArray nick;
-        QByteArray parola; // empty: a guest
-    } gonderenler[] = {{"a member", "DENEME", "DENEME1"}, {"a guest", "M424242", {}}};
-    for (const auto &g : gonderenler) {
+    for (const YineGiren &g : kYineGirenler) {
         SCOPED_TRACE(g.ad);
         const QString nick = QString::fromLatin1(g.nick);
         const QByteArray tutuldu = tableChatPacket(GameServer::kTableLineHeldBack, nick, stil + "sel");
@@ -1622,8 +1621,7 @@ TEST_F(ServisSinirlari, TableLinesAnimationsAndCameraStatesGoWithTheSendersNickA
             }
             geriGelen += sayKadar(*i, [&](const QByteArray &p) { return p == tutuldu; });
             i.reset();
-            ASSERT_TRUE(bekleme::olaylarla([&] { return sunucuda<int>([](GameServer &s) { return s.connectionCount(); }) == uyeler; },
-                                           kSinirCap));
+            ASSERT_TRUE(baglantilar(uyeler));
         }
         EXPECT_EQ(geriGelen, kGiris * kSatir - GameServer::kRoomLineBurst);
         const QByteArray ondanSatir = tableChatPacket(0, nick, stil + "sel");
@@ -1685,10 +1683,9 @@ TEST_F(ServisSinirlari, WhatIsKeptOfAGuestGoesWithHim)
     ASSERT_TRUE(sunucuda<std::optional<bool>>([&](GameServer &g) { return g.privateRefusalTold(kMisafir); }).has_value());
     for (int n = 0; n < 2; ++n)
         ASSERT_TRUE(bak(QStringLiteral("AYSE")));
-    const int uyeler = sunucuda<int>([](GameServer &g) { return g.connectionCount(); });
+    const int uyeler = baglantiSayisi();
     ilk.reset();
-    ASSERT_TRUE(bekleme::olaylarla([&] { return sunucuda<int>([](GameServer &s) { return s.connectionCount(); }) == uyeler - 1; },
-                                   kSinirCap));
+    ASSERT_TRUE(baglantilar(uyeler - 1));
     auto yeni = yineGir(kMisafir.toLatin1(), {}, 1);
     ASSERT_TRUE(yeni);
     EXPECT_FALSE(sunucuda<std::optional<bool>>([&](GameServer &g) { return g.privateRefusalTold(kMisafir); }).has_value());
