@@ -1335,7 +1335,6 @@ TEST_F(ServisSinirlari, FreshGuestNicksNeverTakeAMembersPlaceAmongTheSenders)
             misafir += int(nickler.size());
         }));
     ASSERT_EQ(misafir, int(kMisafirYeri));
-    ASSERT_EQ(misafir, int(kMisafirYeri));
     ASSERT_TRUE(ayse->islendi()) << "AYSE's round trip was not answered";
     // The guests' places are taken: one more fresh guest is refused as past his rate, and told.
     auto fazla = std::make_unique<SinirIstemcisi>();
