@@ -1437,7 +1437,8 @@ TEST_F(ServisSinirlari, FreshGuestNicksNeverPushOutWhatAMemberSentTheCamera)
 // she gets one login's share in all (kPrivateLineBurst lines, kTypingPerWindow typing states),
 // where 30 lines a login and every typing state used to reach her, and every line past it comes
 // back to its writer as held back. Beside them her round trip is answered, and MEHMET, typing to
-// her a line a second for half a minute, has every line and typing state reach her.
+// her a line a second for half a minute, has every line and typing state reach her, as her line
+// reaches him.
 TEST_F(ServisSinirlari, PrivateLinesAndTypingStatesGoWithTheSendersNickAcrossHisLogins)
 {
     baslat();
@@ -1493,6 +1494,8 @@ TEST_F(ServisSinirlari, PrivateLinesAndTypingStatesGoWithTheSendersNickAcrossHis
         ASSERT_TRUE(ayse->bekleTam(yaziyor('0', QStringLiteral("MEHMET")))) << n;
         ileri(1000);
     }
+    ASSERT_TRUE(ayse->gonder(PacketWriter(code::kPrivateMessage).text(QStringLiteral("MEHMET")).rawText("merhaba").bytes()));
+    ASSERT_TRUE(mehmet->bekleTam(privateLinePacket(0, false, QStringLiteral("AYSE"), "merhaba")));
 }
 
 // AYSE and MEHMET are in a room. DENEME logs in eleven times, as fast as he can: each time he
@@ -1583,7 +1586,7 @@ TEST_F(ServisSinirlari, RoomLinesEntriesAndInvitationsGoWithTheSendersNickAcross
 // animations, kStatesPerWindow camera states), where every one used to reach her (120 lines, 60
 // animations, 60 camera states), and every line past it comes back to its writer as held back.
 // Beside them her round trip is answered, and MEHMET, writing a table line a second for half a
-// minute, has every line reach her, as his animation and camera state do.
+// minute, has every line reach her, as his animation and camera state do, and hers reaches him.
 TEST_F(ServisSinirlari, TableLinesAnimationsAndCameraStatesGoWithTheSendersNickAcrossHisLogins)
 {
     baslat();
@@ -1649,6 +1652,9 @@ TEST_F(ServisSinirlari, TableLinesAnimationsAndCameraStatesGoWithTheSendersNickA
     ASSERT_TRUE(ayse->bekleTam(animationPacket(5, QStringLiteral("MEHMET"))));
     ASSERT_TRUE(mehmet->gonder(kameraVar));
     ASSERT_TRUE(ayse->bekleTam(PacketWriter(code::kCameraState).text(QChar(1) + QStringLiteral("MEHMET")).bytes()));
+    ASSERT_TRUE(ayse->gonder(masaSatiri("merhaba")));
+    ASSERT_TRUE(mehmet->bekleTam(tableChatPacket(0, QStringLiteral("AYSE"), stil + "merhaba")));
+    ASSERT_TRUE(ayse->bekleTam(tableChatPacket(0, QStringLiteral("AYSE"), stil + "merhaba")));
 }
 
 // A guest (M424242) says he refuses private messages; DENEME looks at his profile three times
