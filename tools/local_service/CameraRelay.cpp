@@ -71,6 +71,13 @@ void CameraRelay::onFrame(GameConnection &from, const QByteArray &packet)
     }
 }
 
+void CameraRelay::forgetGuest(const QString &nick)
+{
+    m_from.forget(nick, true);
+    m_to.forget(nick, true);
+    m_lastFrame.forget(nick, true);
+}
+
 bool CameraRelay::mayWatch(const QString &sender, const QString &watcher) const
 {
     return m_tableWatchers.value(sender).contains(watcher) || (m_linked && m_linked(sender, watcher));

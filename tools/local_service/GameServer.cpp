@@ -461,6 +461,7 @@ void GameServer::forgetGuest(const QString &nick)
     m_likes.remove(key);
     const QString about = QLatin1Char(' ') + key;
     m_likedBy.removeIf([&about](const auto &rating) { return rating.key().endsWith(about); });
+    m_camera->forgetGuest(nick);
 }
 
 void GameServer::leaveRoom(GameConnection &c, bool dropped)

@@ -438,7 +438,8 @@ private:
     void logout(GameConnection &c, bool dropped = false);
     // A guest's nick goes to the next guest who asks for it, and every guest login may bring a
     // new one: what was kept of a guest who logs out (the views of his profile and the ratings
-    // of it, what he said of his private messages) goes with him.
+    // of it, what he said of his private messages, his camera frames' counts and last frame)
+    // goes with him.
     void forgetGuest(const QString &nick);
     void leaveRoom(GameConnection &c, bool dropped = false);
     // Sends to every logged-in client in the room but one.

@@ -290,6 +290,13 @@ public:
         s.order.push_back(nick);
         return &*s.kept.insert(nick, T{});
     }
+    // Forgets what is kept of the sender.
+    void forget(const QString &nick, bool guest)
+    {
+        Share &s = guest ? m_guests : m_members;
+        if (s.kept.remove(nick))
+            s.order.erase(std::find(s.order.begin(), s.order.end(), nick));
+    }
     // What is kept of a nick (empty when nothing is).
     T value(const QString &nick) const
     {

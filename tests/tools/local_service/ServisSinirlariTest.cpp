@@ -1657,11 +1657,12 @@ TEST_F(ServisSinirlari, TableLinesAnimationsAndCameraStatesGoWithTheSendersNickA
     ASSERT_TRUE(ayse->bekleTam(tableChatPacket(0, QStringLiteral("AYSE"), stil + "merhaba")));
 }
 
-// A guest (M424242) says he refuses private messages; DENEME looks at his profile three times
-// and BORA, a paid member, likes it. He logs out, and a new guest is given the same nick: his
-// profile shows no views and no likes, BORA may like it again, and nothing the first one said of
-// his private messages is kept (all of it used to stay with the nick for the service's life, an
-// entry for every guest nick ever given). AYSE's profile, which DENEME looked at twice, keeps its
+// A guest (M424242) says he refuses private messages and sends a camera frame; DENEME looks at
+// his profile three times and BORA, a paid member, likes it. He logs out, and a new guest is
+// given the same nick: his profile shows no views and no likes, BORA may like it again, and
+// nothing the first one said of his private messages nor his frame and its count is kept (all
+// of it used to stay with the nick, the profile's for the service's life, an entry for every
+// guest nick ever given). AYSE's profile, which DENEME looked at twice, keeps its
 // views, and her round trip is answered.
 TEST_F(ServisSinirlari, WhatIsKeptOfAGuestGoesWithHim)
 {
@@ -1680,6 +1681,12 @@ TEST_F(ServisSinirlari, WhatIsKeptOfAGuestGoesWithHim)
     auto ilk = yineGir(kMisafir.toLatin1(), {}, 0);
     ASSERT_TRUE(ilk);
     ASSERT_TRUE(ilk->gonder(QByteArray::fromHex("a301")) && ilk->islendi());
+    ASSERT_TRUE(ilk->gonder(kameraKaresi({QStringLiteral("AYSE")}, QByteArray(2000, 'k'))) && ilk->islendi());
+    const auto kamerasi = [&] {
+        return sunucuda<std::pair<int, QByteArray>>(
+            [&](GameServer &g) { return std::pair(g.camera().framesFrom(kMisafir), g.camera().lastFrameFrom(kMisafir)); });
+    };
+    EXPECT_EQ(kamerasi(), std::pair(1, QByteArray(2000, 'k')));
     for (int n = 0; n < 3; ++n)
         ASSERT_TRUE(bak(kMisafir));
     ASSERT_TRUE(bora->gonder(begeni(kMisafir.toLatin1(), 1)) && bora->islendi());
@@ -1696,6 +1703,7 @@ TEST_F(ServisSinirlari, WhatIsKeptOfAGuestGoesWithHim)
     EXPECT_FALSE(sunucuda<std::optional<bool>>([&](GameServer &g) { return g.privateRefusalTold(kMisafir); }).has_value());
     EXPECT_EQ(profil(kMisafir).views, 0);
     EXPECT_EQ(profil(kMisafir).likes, 0);
+    EXPECT_EQ(kamerasi(), std::pair(0, QByteArray()));
     ASSERT_TRUE(bora->gonder(begeni(kMisafir.toLatin1(), 1)) && bora->islendi());
     EXPECT_EQ(profil(kMisafir).likes, 1) << "BORA could not like the new guest";
     EXPECT_EQ(profil(QStringLiteral("AYSE")).views, 2);
