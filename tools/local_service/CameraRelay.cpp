@@ -11,8 +11,11 @@
 
 namespace localsvc {
 
-CameraRelay::CameraRelay(FindClient findClient, ToRoomOf toRoomOf, Scheduler &scheduler, QObject *context)
-    : m_findClient(std::move(findClient)), m_toRoomOf(std::move(toRoomOf)), m_scheduler(scheduler), m_context(context)
+CameraRelay::CameraRelay(FindClient findClient, ToRoomOf toRoomOf, Scheduler &scheduler, QObject *context,
+                         qsizetype guestSendersKept)
+    : m_findClient(std::move(findClient)), m_toRoomOf(std::move(toRoomOf)), m_scheduler(scheduler), m_context(context),
+      m_from(kMemberSendersKept, guestSendersKept), m_to(kMemberSendersKept, guestSendersKept),
+      m_frameRates(guestSendersKept), m_stateRates(guestSendersKept)
 {
 }
 
@@ -31,11 +34,10 @@ void CameraRelay::onFrame(GameConnection &from, const QByteArray &packet)
         return;
     }
     const QByteArray jpeg = packet.right(r.remaining()).left(length);
-    // What is kept of the senders (every guest who ever sent has a nick of his own) is bounded.
-    keepBounded(m_from, from.nick, kSendersKept);
-    ++m_from[from.nick];
-    keepBounded(m_lastFrame, from.nick, kFramesKept);
-    m_lastFrame[from.nick] = jpeg;
+    // What is kept of the senders (every guest who ever sent has a nick of his own) is bounded,
+    // guests apart from members.
+    ++*m_from.of(from.nick, from.guest);
+    *m_lastFrame.of(from.nick, from.guest) = jpeg;
     const QByteArray out = PacketWriter(code::kCameraFrame).text(from.nick).i32(length).bytes() + jpeg;
     // The sender pays for his flood: past his rate his frames go nowhere, and a watcher who has
     // not taken what he was sent misses frames instead of being cut off for them.
@@ -59,8 +61,7 @@ void CameraRelay::onFrame(GameConnection &from, const QByteArray &packet)
         }
         if (!c->sendPicture(out))
             continue;
-        keepBounded(m_to, c->nick, kSendersKept);
-        ++m_to[c->nick];
+        ++*m_to.of(c->nick, c->guest);
     }
     if (m_acks) {
         from.send(QByteArray(1, char(code::kCameraFrameAck)));
@@ -68,6 +69,13 @@ void CameraRelay::onFrame(GameConnection &from, const QByteArray &packet)
     } else {
         m_heldAcks.insert(from.nick);
     }
+}
+
+void CameraRelay::forgetGuest(const QString &nick)
+{
+    m_from.forget(nick, true);
+    m_to.forget(nick, true);
+    m_lastFrame.forget(nick, true);
 }
 
 bool CameraRelay::mayWatch(const QString &sender, const QString &watcher) const
@@ -92,6 +100,13 @@ void CameraRelay::onCameraState(GameConnection &from, const QByteArray &packet)
 {
     if (packet.size() < 3)
         return;
+    // Each goes to everybody in the sender's room: past his rate, however often he logs in
+    // again, it goes nowhere.
+    if (!m_stateRates.allow(from.nick, from.guest, m_scheduler.nowMs(), kStatesPerWindow, kStateWindowMs)) {
+        qCInfoSinirliIle(lcLocalService, from.lineLimit(ClientLine::Camera))
+            << "Camera states of" << from.nick << "past their rate dropped";
+        return;
+    }
     const bool present = uint8_t(packet.at(1)) == 1;
     const QString marker(QChar(present ? 1 : 0));
     m_toRoomOf(from, PacketWriter(code::kCameraState).text(marker + from.nick).bytes());
@@ -106,8 +121,8 @@ void CameraRelay::onProfilePicture(GameConnection &from, const QByteArray &packe
         qCWarningSinirliIleNoquote(lcLocalService, from.lineLimit(ClientLine::Camera)) << "Profile picture from" << from.nick << "dropped: length" << length;
         return;
     }
-    keepBounded(m_profile, from.nick, kFramesKept);
-    m_profile[from.nick] = packet.right(r.remaining()).left(length);
+    if (QByteArray *kept = m_profile.of(from.nick, from.guest))
+        *kept = packet.right(r.remaining()).left(length);
 }
 
 QByteArray CameraRelay::generatedFrame(int n)
@@ -133,9 +148,10 @@ void CameraRelay::playScriptedCamera(const QString &from, const QString &to, int
     m_scheduler.after(qMax(1, periodMs), m_context, [this, from, to, count, periodMs] {
         if (GameConnection *c = m_findClient(to)) {
             const QByteArray jpeg = generatedFrame(count);
+            // A scripted user's nick is the service's own, of a bounded cast: counted as a member's.
             if (c->sendPicture(PacketWriter(code::kCameraFrame).text(from).i32(int32_t(jpeg.size())).bytes() + jpeg)) {
-                ++m_to[to];
-                ++m_from[from];
+                ++*m_to.of(to, c->guest);
+                ++*m_from.of(from, false);
             }
         }
         playScriptedCamera(from, to, count - 1, periodMs);
@@ -224,8 +240,8 @@ void CameraRelay::streamScripted(const QString &from, const QString &to, int lef
             return;
         const QByteArray jpeg = generatedFrame(left);
         if (c->sendPicture(PacketWriter(code::kCameraFrame).text(from).i32(int32_t(jpeg.size())).bytes() + jpeg)) {
-            ++m_to[to];
-            ++m_from[from];
+            ++*m_to.of(to, c->guest);
+            ++*m_from.of(from, false); // the service's own nick, as above
         }
         streamScripted(from, to, left - 1);
     });

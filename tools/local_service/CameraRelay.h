@@ -2,18 +2,20 @@
 
 // The camera side of a game server: relays camera frames (0xBB) from a client to the watchers
 // it names and acknowledges each frame to the sender (0xA2), passes camera-state changes (0xC5)
-// to the sender's room, keeps the profile pictures sent (0x2B), and plays a scripted user's
+// to the sender's room within his rate (kStatesPerWindow, by his nick), keeps the profile
+// pictures sent (0x2B), and plays a scripted user's
 // camera from generated pictures. A frame goes only over a link: to a named nick who watches the
 // sender's table camera (he asked with 0x11 and was accepted) or who holds a chat room's camera
 // link with him (an offer and its acceptance, ChatOffers); a nick named without a link gets
 // nothing, and a frame goes once to each watcher however often the packet names him. Every
 // packet is bounded: at most 255 watchers, a frame of at most 60000 bytes that the packet really
 // holds; anything else is dropped and logged. A sender's frames past kFramesPerWindow (counted
-// by his nick, guests apart from members), or
-// towards a watcher whose output is not short enough for a picture (FrameGate), are not relayed
-// (the sender's acknowledgement still comes: his camera goes on). Lives on the service's
-// thread, owned by its game server. What it keeps per sender (counts, the last frame, the
-// profile picture) is kept for a bounded number of nicks.
+// by his nick, guests apart from members), or towards a watcher whose output is not short
+// enough for a picture (FrameGate), are not relayed (the sender's acknowledgement still comes:
+// his camera goes on). What it keeps per nick (counts, the last frame, a member's profile
+// picture) is kept for a bounded number of nicks, members and guests apart (KeptBySender), so
+// no number of fresh guest nicks pushes out what a member sent; a guest's goes when he logs out.
+// Lives on the service's thread, owned by its game server.
 
 #include "tools/local_service/RateLimit.h"
 
@@ -46,10 +48,16 @@ class CameraRelay
 {
 public:
     static constexpr int kMaxFrameBytes = 60000;
-    // Nicks whose frame counts, and whose last frame and profile picture, are kept at most;
-    // guests whose frame rates are kept at once (every member has a place: WindowsBySender).
-    static constexpr qsizetype kSendersKept = 1024;
+    // Members, and apart from them guests, whose last frame is kept at most; members whose
+    // profile picture is kept at most (the own-picture answer gives a guest none, so a guest's
+    // is not kept). Frame counts are kept for every member and, like the frame rates, for the
+    // service's guestSendersKept guests.
     static constexpr qsizetype kFramesKept = 64;
+    // Camera states (0xC5: a camera came or went) one sender may have relayed to his room in each
+    // window, counted by his nick (guests apart); the client sends one when its camera comes or
+    // goes. Past it they are not relayed.
+    static constexpr int kStatesPerWindow = 10;
+    static constexpr int kStateWindowMs = 10000;
     // Frames one sender may have relayed in each window (a camera sends a few a second).
     static constexpr int kFramesPerWindow = 60;
     static constexpr int kFrameWindowMs = 1000;
@@ -62,7 +70,9 @@ public:
     // sits at none. `player`: whether he himself is a player there.
     using TablePeers = std::function<QStringList(const QString &nick, bool *player, QStringList *players)>;
 
-    CameraRelay(FindClient findClient, ToRoomOf toRoomOf, Scheduler &scheduler, QObject *context);
+    // guestSendersKept: guests whose frame counts and rates are kept at once.
+    CameraRelay(FindClient findClient, ToRoomOf toRoomOf, Scheduler &scheduler, QObject *context,
+                qsizetype guestSendersKept);
     void setTablePeers(TablePeers f) { m_tablePeers = std::move(f); }
     // Whether two nicks hold a camera link outside the tables (a chat room's), either order.
     using Linked = std::function<bool(const QString &a, const QString &b)>;
@@ -88,6 +98,9 @@ public:
     // The same for a nick without a client (tests and the command line).
     void switchTableCamera(const QString &nick, bool open);
     bool watchTableCamera(const QString &watcher, const QString &player, bool on);
+    // A guest logged out: what was kept of him (his frame counts and last frame) goes, so the
+    // next guest given his nick starts clean.
+    void forgetGuest(const QString &nick);
     // A nick left his table: his camera closes and his watches end.
     void leftTable(const QString &nick);
     bool tableCameraOpen(const QString &nick) const { return m_openToTable.contains(nick); }
@@ -129,14 +142,15 @@ private:
     Scheduler &m_scheduler;
     QObject *m_context;
     bool m_acks = true;
-    QHash<QString, int> m_from;
-    QHash<QString, int> m_to;
-    QHash<QString, QByteArray> m_lastFrame;
-    QHash<QString, QByteArray> m_profile;
+    KeptBySender<int> m_from;
+    KeptBySender<int> m_to;
+    KeptBySender<QByteArray> m_lastFrame{kFramesKept, kFramesKept};
+    KeptBySender<QByteArray> m_profile{kFramesKept, 0};
     int m_acksSent = 0;
     QSet<QString> m_heldAcks;
     int m_dropped = 0;
-    WindowsBySender m_frameRates{kSendersKept}; // guests' for at most kSendersKept of them
+    WindowsBySender m_frameRates;
+    WindowsBySender m_stateRates;
 };
 
 } // namespace localsvc

@@ -149,9 +149,6 @@ public:
     bool publicChatOpen = true; // the room's public chat window is open on the client
     // The limiter of one kind of line this client can make happen (the game server's).
     ClientLineLimit lineLimit(ClientLine kind) { return ClientLineLimit(m_lineLimits, kind); }
-    RateWindow invitations; // the invitations this client sent lately
-    TokenBucket roomLines;     // the room lines this client sent lately
-    TokenBucket roomEntries;   // the room entries this client asked for lately
 
     // More input waiting for the rest of its frame than this ends the connection.
     static constexpr qsizetype kMaxPending = 256 * 1024;

@@ -62,7 +62,7 @@ GameServer::GameServer(int index, const QString &name, ServiceContext &context, 
             if (from.room >= 0)
                 toRoom(from.room, payload, &from);
         },
-        context.scheduler(), this);
+        context.scheduler(), this, o.guestSendersKept);
     m_chatOffers = std::make_unique<ChatOffers>(
         [this](const QString &nick) { return client(nick); },
         [this](const QString &nick) { return m_script->isScripted(nick); }, context.scheduler(), this,
@@ -447,8 +447,21 @@ void GameServer::logout(GameConnection &c, bool dropped)
     if (!c.nick.isEmpty()) {
         m_chatOffers->clientLeft(c.nick);
         m_context.setOffline(c.nick, &c);
+        if (c.guest)
+            forgetGuest(c.nick);
     }
     c.nick.clear();
+}
+
+void GameServer::forgetGuest(const QString &nick)
+{
+    const QString key = nick.toUpper();
+    m_privateRefusalTold.remove(nick);
+    m_views.remove(key);
+    m_likes.remove(key);
+    const QString about = QLatin1Char(' ') + key;
+    m_likedBy.removeIf([&about](const auto &rating) { return rating.key().endsWith(about); });
+    m_camera->forgetGuest(nick);
 }
 
 void GameServer::leaveRoom(GameConnection &c, bool dropped)
@@ -956,8 +969,9 @@ void GameServer::handleRoomEntry(GameConnection &c, const QByteArray &p)
         return;
     }
     // Each entry tells every member of both rooms: past their rate (which no person clicking
-    // rooms meets) entries are answered as a full room's, and nothing changes.
-    if (!c.roomEntries.take(m_context.scheduler().nowMs(), kRoomEntryBurst, kRoomEntryEveryMs)) {
+    // rooms meets), however often he logs in again, entries are answered as a full room's, and
+    // nothing changes.
+    if (!m_roomEntries.take(c.nick, c.guest, m_context.scheduler().nowMs(), kRoomEntryBurst, kRoomEntryEveryMs)) {
         qCInfoSinirliIle(lcLocalService, c.lineLimit(ClientLine::Room)) << "room entries of" << c.nick << "past their rate refused";
         c.send(QByteArray(1, char(code::kRoomFull)));
         return;
@@ -989,9 +1003,10 @@ void GameServer::handlePublicMessage(GameConnection &c, const QByteArray &p)
     const QString text = r.text();
     if (!r.ok() || c.room < 0 || text.trimmed().isEmpty())
         return;
-    // Every member of the room gets each line: past their rate (which no typist meets) lines
-    // come back to their writer alone as held back, in red with their text.
-    if (!c.roomLines.take(m_context.scheduler().nowMs(), kRoomLineBurst, kRoomLineEveryMs)) {
+    // Every member of the room gets each line: past their rate (which no typist meets), however
+    // often their writer logs in again, lines come back to him alone as held back, in red with
+    // their text.
+    if (!m_roomLines.take(c.nick, c.guest, m_context.scheduler().nowMs(), kRoomLineBurst, kRoomLineEveryMs)) {
         qCInfoSinirliIle(lcLocalService, c.lineLimit(ClientLine::PublicChat))
             << "room lines of" << c.nick << "past their rate held back";
         c.send(heldBackPublicLinePacket(c.nick, text));
@@ -1749,7 +1764,8 @@ void GameServer::handleInvite(GameConnection &c, const QByteArray &p)
         return;
     }
     if (t->awaited.contains(nick)
-        || !c.invitations.allow(m_context.scheduler().nowMs(), kInvitationsPerWindow, kInvitationWindowMs)) {
+        || !m_invitationRates.allow(c.nick, c.guest, m_context.scheduler().nowMs(), kInvitationsPerWindow,
+                                    kInvitationWindowMs)) {
         // Asked again while the invitation is open, or too many invitations: nothing more goes.
         qCInfoSinirliIle(lcLocalService, c.lineLimit(ClientLine::Invitation))
             << c.nick << "invites" << nick << "again to table" << t->number << "; ignored";

@@ -224,7 +224,8 @@ public:
     // A place at the login form is its connection's for this long whoever else needs one: a
     // person types his login in less.
     static constexpr int kFormHoldMs = 60000;
-    // Invitations one client may send in each window.
+    // Invitations one sender may send in each window, counted by his nick however often he logs
+    // in again (guests apart: WindowsBySender); past it they are not relayed.
     static constexpr int kInvitationsPerWindow = 10;
     static constexpr int kInvitationWindowMs = 10000;
     // Notifications one member may make reach other members in each window (write requests,
@@ -236,7 +237,7 @@ public:
     static constexpr int kNoticeWindowMs = 10000;
     // Private lines one sender may send to one nick: kPrivateLineBurst at once, then one more
     // each kPrivateLineEveryMs, to at most kConversationsKept nicks at once, counted by his nick
-    // however often he logs in again (guests apart: BucketsBySender). No typist meets it; a line
+    // however often he logs in again (guests apart: ConversationsBySender). No typist meets it; a line
     // past it is not relayed and comes back to its writer as not delivered ("filter"), in red
     // with its text.
     static constexpr int kPrivateLineBurst = 30;
@@ -247,14 +248,26 @@ public:
     // Past it they are not relayed.
     static constexpr int kTypingPerWindow = 40;
     static constexpr int kTypingWindowMs = 10000;
-    // Room lines one client may send: kRoomLineBurst at once, then one more each
-    // kRoomLineEveryMs; a line past it comes back to its writer alone as not delivered.
+    // Room lines one sender may send: kRoomLineBurst at once, then one more each
+    // kRoomLineEveryMs, counted by his nick however often he logs in again (guests apart:
+    // BucketsBySender); a line past it comes back to its writer alone as not delivered.
     static constexpr int kRoomLineBurst = 30;
     static constexpr int kRoomLineEveryMs = 400;
-    // Room entries one client may ask for: kRoomEntryBurst at once, then one more each
-    // kRoomEntryEveryMs; an entry past it is answered as a full room's and changes nothing.
+    // Room entries one sender may ask for: kRoomEntryBurst at once, then one more each
+    // kRoomEntryEveryMs, counted by his nick however often he logs in again (guests apart:
+    // BucketsBySender); an entry past it is answered as a full room's and changes nothing.
     static constexpr int kRoomEntryBurst = 10;
     static constexpr int kRoomEntryEveryMs = 2000;
+    // Table chat lines one sender may send, as room lines (kRoomLineBurst at once, then one more
+    // each kRoomLineEveryMs), counted by his nick however often he logs in again (guests apart:
+    // BucketsBySender); a line past it comes back to its writer alone as not delivered
+    // ("filter"), in red with its text.
+    static constexpr uint8_t kTableLineHeldBack = 2;
+    // Animations one sender may have relayed to his table in each window, counted by his nick
+    // (guests apart: WindowsBySender); the client sends the next one only once the last has
+    // played. Past it they are not relayed.
+    static constexpr int kAnimationsPerWindow = 10;
+    static constexpr int kAnimationWindowMs = 10000;
     // Connections closed for a deadline, for lack of room, or because they did not read.
     int closedIdle() const { return m_closedIdle; }
     static constexpr int kTypingKept = 64;
@@ -441,6 +454,11 @@ private:
     // A public line to every logged-in client of the room whose public chat window is open.
     void toRoomChat(int room, const QByteArray &payload);
     void logout(GameConnection &c, bool dropped = false);
+    // A guest's nick goes to the next guest who asks for it, and every guest login may bring a
+    // new one: what was kept of a guest who logs out (the views of his profile and the ratings
+    // of it, what he said of his private messages, his camera frames' counts and last frame)
+    // goes with him.
+    void forgetGuest(const QString &nick);
     void leaveRoom(GameConnection &c, bool dropped = false);
     // Sends to every logged-in client in the room but one.
     void toRoom(int room, const QByteArray &payload, const GameConnection *except = nullptr);
@@ -464,12 +482,13 @@ private:
     int m_nextId = 1;
     bool m_topListsEmpty = false;
     bool m_topListsCut = false;
-    // Profiles: views per nick, likes and dislikes per nick, and who liked whom (upper case).
+    // Profiles: views per nick, likes and dislikes per nick, and who liked whom (upper case); a
+    // guest's go with him (forgetGuest).
     QHash<QString, int> m_views;
     QHash<QString, std::pair<int, int>> m_likes;
     QHash<QString, uint8_t> m_likedBy; // "ASKER NICK" -> 1 liked, 0 disliked
     QStringList m_typingSeen;          // at most kTypingKept
-    QHash<QString, bool> m_privateRefusalTold; // by nick, forgotten at the next login
+    QHash<QString, bool> m_privateRefusalTold; // by nick, forgotten at the next login, a guest's when he goes
     std::map<std::pair<int, uint8_t>, std::unique_ptr<MasaOyunu>> m_games; // (room, table)
     bool m_holdComputers = false;
     bool m_refuseTableRequests = false;
@@ -493,10 +512,16 @@ private:
     QHash<QString, DropReturn> m_dropReturns;
     WindowsByKey m_guestLogins; // by address, for at most kAddressesKept of them
     WindowsByKey m_signUpsFrom; // by address, for at most kAddressesKept of them
-    // The private lines (and blocks told) each sender sent lately, per nick written to, and the
-    // typing states each sender sent lately.
-    BucketsBySender m_privateLines{m_context.options().guestSendersKept};
+    // The private lines (and blocks told) each sender sent lately, per nick written to; the
+    // typing states, room lines, room entries and invitations each sender sent lately.
+    ConversationsBySender m_privateLines{m_context.options().guestSendersKept};
     WindowsBySender m_typingStates{m_context.options().guestSendersKept};
+    BucketsBySender m_roomLines{m_context.options().guestSendersKept};
+    BucketsBySender m_roomEntries{m_context.options().guestSendersKept};
+    WindowsBySender m_invitationRates{m_context.options().guestSendersKept};
+    // The table chat lines and animations each sender sent lately.
+    BucketsBySender m_tableLines{m_context.options().guestSendersKept};
+    WindowsBySender m_animationRates{m_context.options().guestSendersKept};
     RateWindow m_signUps;
     // Lines of connections opening and closing, which a client repeats by connecting again.
     TUyariSiniri m_connectionLog;

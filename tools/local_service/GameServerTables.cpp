@@ -1,6 +1,7 @@
 // What passes between the people at a table of the local service: table chat lines, animations,
 // gifts bought with extra points, and removal votes. Every request is checked against the
-// sender's place at the table before anything is relayed. Service thread.
+// sender's place at the table before anything is relayed; table chat lines and animations are
+// relayed within their sender's rate. Service thread.
 
 #include "tools/local_service/GameConnection.h"
 #include "tools/local_service/GameServer.h"
@@ -52,6 +53,14 @@ void GameServer::handleTableChat(GameConnection &c, const QByteArray &p)
         qCInfoSinirliIle(lcLocalService, c.lineLimit(ClientLine::TableChat)) << c.nick << "may not write at table" << t->number;
         return;
     }
+    // Past their rate (which no typist meets), however often their writer logs in again, lines
+    // come back to him alone as held back, in red with their text.
+    if (!m_tableLines.take(c.nick, c.guest, m_context.scheduler().nowMs(), kRoomLineBurst, kRoomLineEveryMs)) {
+        qCInfoSinirliIle(lcLocalService, c.lineLimit(ClientLine::TableChat))
+            << "table chat lines of" << c.nick << "past their rate held back";
+        c.send(tableChatPacket(kTableLineHeldBack, c.nick, line));
+        return;
+    }
     qCInfoSinirliIle(lcLocalService, c.lineLimit(ClientLine::TableChat)) << "table chat at table" << t->number << "from" << c.nick;
     // Everybody at the table, the writer too (his own line comes back with his nick).
     toTable(*t, tableChatPacket(0, c.nick, line));
@@ -94,6 +103,12 @@ void GameServer::handleAnimation(GameConnection &c, const QByteArray &p)
     ServiceTable *t = tableOfClient(c);
     if (!r.ok() || !t || t->seatOf(c.nick) < 0 || n < 1 || n > kAnimations) {
         qCInfoSinirliIle(lcLocalService, c.lineLimit(ClientLine::TableChat)) << c.nick << "sent an animation off a seat or out of range; dropped";
+        return;
+    }
+    if (!m_animationRates.allow(c.nick, c.guest, m_context.scheduler().nowMs(), kAnimationsPerWindow,
+                                kAnimationWindowMs)) {
+        qCInfoSinirliIle(lcLocalService, c.lineLimit(ClientLine::TableChat))
+            << "animations of" << c.nick << "past their rate dropped";
         return;
     }
     // The sender plays it himself; the others play it at his seat.

@@ -1,12 +1,14 @@
 #pragma once
 
 // Bounds of what one client may make the service do or keep: a fixed-window rate limit (at most
-// a number of requests in each window of milliseconds on the scheduler's clock), fixed windows
-// kept per key and per sender (members and guests apart), a token bucket (room for a burst, then
-// a steady rate) and token buckets kept per conversation and per sender, the oldest-first cut of
-// a kept list and the cap of a table's keys. Used by the game servers and the messenger for what a client can
-// repeat at will (relayed lines, room entries, offers, typing states, notifications, frames).
-// Plain values; the service's thread.
+// a number of requests in each window of milliseconds on the scheduler's clock) and a token
+// bucket (room for a burst, then a steady rate); limiters kept per key for a bounded number of
+// keys, whose full table answers a new key at a glance; windows and buckets kept per key, per
+// sender and per sender's conversation, members and guests apart; what is kept of each sender,
+// members and guests apart; the oldest-first cut of a kept list and the cap of a table's keys.
+// Used by the game servers and the messenger for what a client can repeat at will (relayed
+// lines, room entries, invitations, offers, typing states, notifications, frames). Plain values;
+// the service's thread.
 
 #include "tools/local_service/Accounts.h"
 
@@ -15,7 +17,12 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <limits>
+#include <queue>
+#include <utility>
+#include <vector>
 
 namespace localsvc {
 
@@ -37,7 +44,12 @@ public:
         return true;
     }
     // The window has run out by nowMs (its entry can be forgotten).
-    bool over(int64_t nowMs, int64_t windowMs) const { return !m_started || nowMs - m_start >= windowMs; }
+    bool over(int64_t nowMs, int64_t windowMs) const { return nowMs >= endsAt(windowMs); }
+    // The moment the window runs out (long past for one never started).
+    int64_t endsAt(int64_t windowMs) const
+    {
+        return m_started ? m_start + windowMs : std::numeric_limits<int64_t>::min();
+    }
 
 private:
     bool m_started = false;
@@ -63,9 +75,7 @@ public:
         m_fullAt = from + everyMs;
         return true;
     }
-    // Every token has come back by nowMs (the bucket can be forgotten).
-    bool full(int64_t nowMs) const { return nowMs >= m_fullAt; }
-    // The moment every token has come back.
+    // The moment every token has come back (the bucket can be forgotten).
     int64_t fullAt() const { return m_fullAt; }
 
 private:
@@ -74,61 +84,101 @@ private:
     int64_t m_seen = std::numeric_limits<int64_t>::min();
 };
 
-// The limiter kept for key in a table of at most most keys, made when key has none. A new key
-// takes the place of keys whose limiters idle says are spent; while every kept key still counts,
-// there is no place for it (null), and the caller refuses it as a request past the rate.
-template <typename Limiter, typename Idle>
-Limiter *limiterOf(QHash<QString, Limiter> &table, const QString &key, qsizetype most, Idle idle)
-{
-    auto it = table.find(key);
-    if (it == table.end()) {
-        if (table.size() >= most)
-            table.removeIf([&idle](const auto &kept) { return idle(kept.value()); });
-        if (table.size() >= most)
-            return nullptr;
-        it = table.insert(key, Limiter{});
-    }
-    return &*it;
-}
+// Members whose sender bounds a table keeps at once: a place for every account the service can
+// hold, so a member always finds his.
+inline constexpr qsizetype kMemberSendersKept = qsizetype(Accounts::kMaxAccounts);
 
-// Token buckets kept per key (a conversation's other side), for at most most keys at once (limiterOf).
+// Limiters kept per key (a sender's nick, an address, a conversation's other side), for at most
+// a given number of keys at once. A new key takes the place of a key whose limiter has run out
+// (the moment its freeAt gives has come); while none has, there is no place for it (null), and
+// the caller refuses it as a request past the rate. The places are kept in order of the moment
+// each frees, as it stood when last looked at, so a full table answers a new key at a glance
+// until the earliest of them comes: a flood of new keys costs a constant each, however many
+// keys are kept. A place looked at again had its limiter used since, and that use pays for the
+// look.
+template <typename Limiter>
+class KeptLimiters
+{
+public:
+    // The key's limiter, made when it has none and one of the most places is free or frees by
+    // nowMs (freeAt: the moment a kept limiter runs out).
+    template <typename FreeAt>
+    Limiter *of(const QString &key, qsizetype most, int64_t nowMs, FreeAt freeAt)
+    {
+        auto it = m_kept.find(key);
+        if (it != m_kept.end())
+            return &*it;
+        if (m_kept.size() >= most && !freeOne(nowMs, freeAt))
+            return nullptr;
+        // Looked at again (and ordered by its own moment) once a new key finds no place.
+        m_freeing.push({std::numeric_limits<int64_t>::min(), key});
+        return &*m_kept.insert(key, Limiter{});
+    }
+    qsizetype size() const { return m_kept.size(); }
+
+private:
+    // Forgets the kept key that frees first, when its moment has come.
+    template <typename FreeAt>
+    bool freeOne(int64_t nowMs, FreeAt freeAt)
+    {
+        while (!m_freeing.empty() && m_freeing.top().first <= nowMs) {
+            const QString key = m_freeing.top().second;
+            m_freeing.pop();
+            const auto it = m_kept.find(key);
+            const int64_t at = freeAt(*it);
+            if (at <= nowMs) {
+                m_kept.erase(it);
+                return true;
+            }
+            m_freeing.push({at, key}); // used since it was last looked at
+        }
+        return false;
+    }
+
+    using Place = std::pair<int64_t, QString>; // when it frees, as last seen; the key
+    QHash<QString, Limiter> m_kept;
+    std::priority_queue<Place, std::vector<Place>, std::greater<Place>> m_freeing; // one per kept key
+};
+
+// Token buckets kept per key (a conversation's other side), for at most most keys at once
+// (KeptLimiters).
 class BucketsByKey
 {
 public:
     bool take(const QString &key, int64_t nowMs, int burst, int64_t everyMs, qsizetype most)
     {
-        TokenBucket *b = limiterOf(m_buckets, key, most, [nowMs](const TokenBucket &kept) { return kept.full(nowMs); });
+        TokenBucket *b = m_buckets.of(key, most, nowMs, [](const TokenBucket &kept) { return kept.fullAt(); });
         if (!b || !b->take(nowMs, burst, everyMs))
             return false;
         m_fullAt = std::max(m_fullAt, b->fullAt());
         return true;
     }
-    // Every bucket is full by nowMs (the whole table can be forgotten); a glance, however many
-    // keys it holds.
-    bool full(int64_t nowMs) const { return nowMs >= m_fullAt; }
+    // The moment every bucket is full again (the whole table can be forgotten); a glance,
+    // however many keys it holds.
+    int64_t fullAt() const { return m_fullAt; }
 
 private:
-    QHash<QString, TokenBucket> m_buckets;
+    KeptLimiters<TokenBucket> m_buckets;
     int64_t m_fullAt = std::numeric_limits<int64_t>::min(); // the latest moment a bucket is full again
 };
 
 // Fixed rate windows kept per key (a sender's nick, an address), for at most most keys at once,
 // so a bound meant for a sender or an address holds however often he connects again. A new key
 // takes the place of keys whose windows have run out; while every kept key's window still runs,
-// a new key is refused as a request past the rate is.
+// a new key is refused as a request past the rate is (KeptLimiters).
 class WindowsByKey
 {
 public:
     bool allow(const QString &key, int64_t nowMs, int limit, int64_t windowMs, qsizetype most)
     {
-        RateWindow *w = limiterOf(m_windows, key, most,
-                                  [nowMs, windowMs](const RateWindow &kept) { return kept.over(nowMs, windowMs); });
+        RateWindow *w =
+            m_windows.of(key, most, nowMs, [windowMs](const RateWindow &kept) { return kept.endsAt(windowMs); });
         return w && w->allow(nowMs, limit, windowMs);
     }
     qsizetype size() const { return m_windows.size(); }
 
 private:
-    QHash<QString, RateWindow> m_windows;
+    KeptLimiters<RateWindow> m_windows;
 };
 
 // Limiters kept per sender's nick, members and guests apart, so a bound meant for a sender holds
@@ -136,32 +186,32 @@ private:
 // an account's, and the members' share has a place for every account the service can hold: a
 // member always finds his. A guest's nick costs nothing (every guest login may bring a new one),
 // so guests have a share of their own, of guestsKept places: fresh guest nicks can fill only
-// that, and a guest who finds no place there is refused as a request past the rate is. Members
-// never wait on it.
+// that, and a guest who finds no place there is refused as a request past the rate is, at a
+// glance while the share is full (KeptLimiters). Members never wait on it.
 template <typename Limiter>
 class LimitersBySender
 {
 public:
     explicit LimitersBySender(qsizetype guestsKept) : m_guestsKept(guestsKept) {}
 
-    // The sender's limiter, made when he has none (limiterOf: idle says which kept ones are
-    // spent); null for a guest who finds no place.
-    template <typename Idle>
-    Limiter *of(const QString &nick, bool guest, Idle idle)
+    // The sender's limiter, made when he has none (freeAt: the moment a kept one runs out);
+    // null for a guest who finds no place.
+    template <typename FreeAt>
+    Limiter *of(const QString &nick, bool guest, int64_t nowMs, FreeAt freeAt)
     {
-        return guest ? limiterOf(m_guests, nick, m_guestsKept, idle) : limiterOf(m_members, nick, kMembersKept, idle);
+        return guest ? m_guests.of(nick, m_guestsKept, nowMs, freeAt) : m_members.of(nick, kMembersKept, nowMs, freeAt);
     }
 
-    static constexpr qsizetype kMembersKept = qsizetype(Accounts::kMaxAccounts);
+    static constexpr qsizetype kMembersKept = kMemberSendersKept;
 
 private:
     qsizetype m_guestsKept;
-    QHash<QString, Limiter> m_members;
-    QHash<QString, Limiter> m_guests;
+    KeptLimiters<Limiter> m_members;
+    KeptLimiters<Limiter> m_guests;
 };
 
-// A fixed rate window per sender (LimitersBySender): his offers, notifications, frames or typing
-// states, counted however he logs in.
+// A fixed rate window per sender (LimitersBySender): his offers, notifications, frames, typing
+// states or invitations, counted however he logs in.
 class WindowsBySender
 {
 public:
@@ -170,7 +220,7 @@ public:
     bool allow(const QString &nick, bool guest, int64_t nowMs, int limit, int64_t windowMs)
     {
         RateWindow *w =
-            m_senders.of(nick, guest, [nowMs, windowMs](const RateWindow &kept) { return kept.over(nowMs, windowMs); });
+            m_senders.of(nick, guest, nowMs, [windowMs](const RateWindow &kept) { return kept.endsAt(windowMs); });
         return w && w->allow(nowMs, limit, windowMs);
     }
 
@@ -178,22 +228,92 @@ private:
     LimitersBySender<RateWindow> m_senders;
 };
 
-// Token buckets per sender (LimitersBySender) and, within his, per nick he writes to (at most
-// conversations of them): his private lines, counted however he logs in.
+// A token bucket per sender (LimitersBySender): his room lines or room entries, counted however
+// he logs in.
 class BucketsBySender
 {
 public:
     explicit BucketsBySender(qsizetype guestsKept) : m_senders(guestsKept) {}
 
+    bool take(const QString &nick, bool guest, int64_t nowMs, int burst, int64_t everyMs)
+    {
+        TokenBucket *b = m_senders.of(nick, guest, nowMs, [](const TokenBucket &kept) { return kept.fullAt(); });
+        return b && b->take(nowMs, burst, everyMs);
+    }
+
+private:
+    LimitersBySender<TokenBucket> m_senders;
+};
+
+// Token buckets per sender (LimitersBySender) and, within his, per nick he writes to (at most
+// conversations of them): his private lines, counted however he logs in.
+class ConversationsBySender
+{
+public:
+    explicit ConversationsBySender(qsizetype guestsKept) : m_senders(guestsKept) {}
+
     bool take(const QString &nick, bool guest, const QString &to, int64_t nowMs, int burst, int64_t everyMs,
               qsizetype conversations)
     {
-        BucketsByKey *b = m_senders.of(nick, guest, [nowMs](const BucketsByKey &kept) { return kept.full(nowMs); });
+        BucketsByKey *b = m_senders.of(nick, guest, nowMs, [](const BucketsByKey &kept) { return kept.fullAt(); });
         return b && b->take(to, nowMs, burst, everyMs, conversations);
     }
 
 private:
     LimitersBySender<BucketsByKey> m_senders;
+};
+
+// What the service keeps of each sender (a count, his last camera frame, his profile picture),
+// members and guests apart, so fresh guest nicks, which cost nothing, only ever take other
+// guests' places. Each share holds at most its number of nicks (a share of none keeps nothing);
+// a nick new to a full share takes the place of the one that share has kept longest.
+template <typename T>
+class KeptBySender
+{
+public:
+    KeptBySender(qsizetype membersKept, qsizetype guestsKept) : m_members{membersKept, {}, {}}, m_guests{guestsKept, {}, {}}
+    {
+    }
+    // The sender's value, made (empty) when he has none; null in a share of none.
+    T *of(const QString &nick, bool guest)
+    {
+        Share &s = guest ? m_guests : m_members;
+        if (s.most <= 0)
+            return nullptr;
+        auto it = s.kept.find(nick);
+        if (it != s.kept.end())
+            return &*it;
+        if (s.kept.size() >= s.most) {
+            s.kept.remove(s.order.front());
+            s.order.pop_front();
+        }
+        s.order.push_back(nick);
+        return &*s.kept.insert(nick, T{});
+    }
+    // Forgets what is kept of the sender.
+    void forget(const QString &nick, bool guest)
+    {
+        Share &s = guest ? m_guests : m_members;
+        if (s.kept.remove(nick))
+            s.order.erase(std::find(s.order.begin(), s.order.end(), nick));
+    }
+    // What is kept of a nick (empty when nothing is).
+    T value(const QString &nick) const
+    {
+        if (const auto it = m_members.kept.constFind(nick); it != m_members.kept.cend())
+            return *it;
+        return m_guests.kept.value(nick);
+    }
+
+private:
+    struct Share
+    {
+        qsizetype most;
+        QHash<QString, T> kept;
+        std::deque<QString> order; // the kept nicks, longest kept first
+    };
+    Share m_members;
+    Share m_guests;
 };
 
 // Makes room for key in a table kept for at most most keys (another key leaves).

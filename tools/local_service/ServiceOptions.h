@@ -61,9 +61,9 @@ struct ServiceOptions
     int connectionsPerAddress = 16;
     int waitingPerAddress = 16;
     // Guests whose sender rates each of the service's tables keeps at once (chat-room offers and
-    // photos, notifications, private lines, typing states): fresh guest nicks fill only these
-    // places, as every member has his own beside them (LimitersBySender). Tests lower it to fill
-    // them quickly.
+    // photos, notifications, private lines, typing states, room lines and entries, invitations,
+    // camera frames and their counts): fresh guest nicks fill only these places, as every member
+    // has his own beside them (LimitersBySender). Tests lower it to fill them quickly.
     qsizetype guestSendersKept = 4096;
     int computerMoveMs = 120; // a computer seat's pause before each of its turns
     // The service's computer players ("Bilgisayar1", ...), who take seats nobody takes. Off here

@@ -313,7 +313,7 @@ TEST(ServisParcalari, MailboxWritesPrivateFilesAndKeepsTheLatest)
 // member finds his place whatever the guests hold, and a sender keeps his own burst.
 TEST(ServisParcalari, AGuestsPlaceAmongTheSendersFreesOnlyOnceAllHisRatesAreWhole)
 {
-    BucketsBySender yazanlar(2);
+    ConversationsBySender yazanlar(2);
     const auto yaz = [&](const char *kim, const char *kime, int64_t ms) {
         const QString nick = QString::fromLatin1(kim);
         return yazanlar.take(nick, nick.startsWith(u'M'), QString::fromLatin1(kime), ms, 3, 100, 4);
@@ -332,6 +332,44 @@ TEST(ServisParcalari, AGuestsPlaceAmongTheSendersFreesOnlyOnceAllHisRatesAreWhol
         EXPECT_TRUE(yaz("DENEME", "ELIF", 400)) << n;
     EXPECT_FALSE(yaz("DENEME", "ELIF", 400));
     EXPECT_TRUE(yaz("DENEME", "ELIF", 500));
+}
+
+// A full table of 4 096 places (rate windows of 10 s, all taken at once) answers 100 000 new keys
+// in the next 10 s, each refused as finding no place, having looked at each kept place once in
+// all (a full table used to look at every place for every new key: 409 600 000 looks). When
+// the windows run out, a key who used his again keeps his place, and a new key takes the place
+// of one who did not, at one look each.
+TEST(ServisParcalari, AFullTableOfPlacesAnswersANewKeyAtAGlance)
+{
+    constexpr qsizetype kYer = 4096;
+    constexpr int64_t kPencere = 10000;
+    KeptLimiters<RateWindow> tablo;
+    uint64_t bakilan = 0;
+    const auto acilir = [&](const RateWindow &w) {
+        ++bakilan;
+        return w.endsAt(kPencere);
+    };
+    const auto iste = [&](const QString &key, int64_t ms) {
+        RateWindow *w = tablo.of(key, kYer, ms, acilir);
+        return w && w->allow(ms, 5, kPencere);
+    };
+    for (int n = 0; n < kYer; ++n)
+        ASSERT_TRUE(iste(QStringLiteral("M%1").arg(n), n == 0 ? 0 : 1));
+    constexpr int kYeni = 100000;
+    for (int n = 0; n < kYeni; ++n)
+        ASSERT_FALSE(iste(QStringLiteral("Y%1").arg(n), 2 + n % (kPencere - 2)));
+    EXPECT_EQ(bakilan, uint64_t(kYer));
+    // At 10 000 M0's window ends: he starts a new one and keeps his place; a new key looks at
+    // that place once more and finds none (the others' windows run till 10 001), then takes
+    // the first of theirs at one look.
+    bakilan = 0;
+    ASSERT_TRUE(iste(QStringLiteral("M0"), kPencere));
+    EXPECT_FALSE(iste(QStringLiteral("SON"), kPencere));
+    EXPECT_EQ(bakilan, 1u);
+    EXPECT_TRUE(iste(QStringLiteral("SON"), kPencere + 1));
+    EXPECT_EQ(bakilan, 2u);
+    EXPECT_TRUE(iste(QStringLiteral("M0"), kPencere + 1));
+    EXPECT_EQ(tablo.size(), kYer);
 }
 
 TEST(ServisParcalari, CommandLine)

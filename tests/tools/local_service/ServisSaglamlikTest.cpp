@@ -464,34 +464,90 @@ TEST_F(ServisSaldirisi, ChatRoomOffersToAbsentNicksAreNotKept)
 }
 
 // Every guest who ever sent a camera frame or a profile picture has a nick of his own: the
-// camera relay keeps counts for at most kSendersKept nicks and the last frame and picture for at
-// most kFramesKept, however many senders came.
+// camera relay keeps frame counts for at most its guests' share of nicks and their last frames
+// for at most kFramesKept, however many came, and keeps no guest's picture (the own-picture
+// answer gives a guest none); of as many members it keeps every count and at most kFramesKept
+// last frames and pictures.
 TEST(KameraAktarimi, WhatSendersLeaveIsKeptForABoundedNumberOfNicks)
+{
+    constexpr qsizetype kMisafirYeri = 1024;
+    constexpr int kKac = 2000;
+    const struct
+    {
+        bool misafir;
+        const char *onEk;
+        int sayilan, kareler, resimler;
+    } durumlar[] = {{true, "M", int(kMisafirYeri), int(CameraRelay::kFramesKept), 0},
+                    {false, "UYE", kKac, int(CameraRelay::kFramesKept), int(CameraRelay::kFramesKept)}};
+    for (const auto &d : durumlar) {
+        SCOPED_TRACE(d.onEk);
+        ManualScheduler saat;
+        QObject baglam;
+        CameraRelay aktarim([](const QString &) { return nullptr; }, [](GameConnection &, const QByteArray &) {}, saat,
+                            &baglam, kMisafirYeri);
+        ClientLineLimits satirlar(saat);
+        GameConnection gonderen(new QTcpSocket, 1, satirlar);
+        gonderen.guest = d.misafir;
+        const QByteArray resim(100, 'j');
+        const auto nickOf = [&](int n) { return QString::fromLatin1(d.onEk) + QString::number(10000 + n); };
+        for (int n = 0; n < kKac; ++n) {
+            gonderen.nick = nickOf(n);
+            aktarim.onFrame(gonderen, PacketWriter(code::kCameraFrame).u8(1).text(QStringLiteral("YOK")).i32(100).bytes() + resim);
+            aktarim.onProfilePicture(gonderen, PacketWriter(code::kProfilePicture).i32(100).bytes() + resim);
+        }
+        int sayilan = 0, kareler = 0, resimler = 0;
+        for (int n = 0; n < kKac; ++n) {
+            sayilan += aktarim.framesFrom(nickOf(n)) > 0 ? 1 : 0;
+            kareler += aktarim.lastFrameFrom(nickOf(n)).isEmpty() ? 0 : 1;
+            resimler += aktarim.profilePicture(nickOf(n)).isEmpty() ? 0 : 1;
+        }
+        EXPECT_EQ(sayilan, d.sayilan);
+        EXPECT_EQ(kareler, d.kareler);
+        EXPECT_EQ(resimler, d.resimler);
+        // The latest sender's are among them.
+        EXPECT_EQ(aktarim.lastFrameFrom(gonderen.nick), resim);
+        EXPECT_EQ(aktarim.dropped(), 0);
+    }
+}
+
+// Sixteen members each send a camera frame and store a profile picture; then 2 000 guests with
+// fresh nicks each send a frame and a picture. Every member's last frame, picture and frame count
+// are all still kept (the guests' frames and pictures used to take the places of any sender's,
+// about half the members' among them).
+TEST(KameraAktarimi, WhatAMemberSentIsNeverPushedOutByFreshGuestNicks)
 {
     ManualScheduler saat;
     QObject baglam;
     CameraRelay aktarim([](const QString &) { return nullptr; }, [](GameConnection &, const QByteArray &) {}, saat,
-                        &baglam);
+                        &baglam, ServiceOptions{}.guestSendersKept);
     ClientLineLimits satirlar(saat);
-    GameConnection gonderen(new QTcpSocket, 1, satirlar);
-    const QByteArray resim(100, 'j');
-    constexpr int kKac = 2000;
-    for (int n = 0; n < kKac; ++n) {
-        gonderen.nick = QStringLiteral("M%1").arg(10000 + n);
-        aktarim.onFrame(gonderen, PacketWriter(code::kCameraFrame).u8(1).text(QStringLiteral("YOK")).i32(100).bytes() + resim);
-        aktarim.onProfilePicture(gonderen, PacketWriter(code::kProfilePicture).i32(100).bytes() + resim);
+    const auto kare = [](const QByteArray &jpeg) {
+        return PacketWriter(code::kCameraFrame).u8(1).text(QStringLiteral("YOK")).i32(int32_t(jpeg.size())).bytes() + jpeg;
+    };
+    const auto resim = [](const QByteArray &jpeg) {
+        return PacketWriter(code::kProfilePicture).i32(int32_t(jpeg.size())).bytes() + jpeg;
+    };
+    QStringList uyeler{QStringLiteral("AYSE"), QStringLiteral("MEHMET"), QStringLiteral("DENEME"), QStringLiteral("ELIF"),
+                       QStringLiteral("BORA")};
+    for (int n = 0; n < 11; ++n)
+        uyeler << QStringLiteral("KAMERACI%1").arg(n);
+    GameConnection uye(new QTcpSocket, 1, satirlar);
+    for (const QString &nick : uyeler) {
+        uye.nick = nick;
+        aktarim.onFrame(uye, kare(nick.toLatin1() + "-kare"));
+        aktarim.onProfilePicture(uye, resim(nick.toLatin1() + "-resim"));
     }
-    int sayilan = 0, kareler = 0, resimler = 0;
-    for (int n = 0; n < kKac; ++n) {
-        const QString nick = QStringLiteral("M%1").arg(10000 + n);
-        sayilan += aktarim.framesFrom(nick) > 0 ? 1 : 0;
-        kareler += aktarim.lastFrameFrom(nick).isEmpty() ? 0 : 1;
-        resimler += aktarim.profilePicture(nick).isEmpty() ? 0 : 1;
+    GameConnection misafir(new QTcpSocket, 2, satirlar);
+    misafir.guest = true;
+    for (int n = 0; n < 2000; ++n) {
+        misafir.nick = QStringLiteral("M%1").arg(10000 + n);
+        aktarim.onFrame(misafir, kare(QByteArray(100, 'g')));
+        aktarim.onProfilePicture(misafir, resim(QByteArray(100, 'g')));
     }
-    EXPECT_EQ(sayilan, CameraRelay::kSendersKept);
-    EXPECT_EQ(kareler, CameraRelay::kFramesKept);
-    EXPECT_EQ(resimler, CameraRelay::kFramesKept);
-    // The latest sender's are among them.
-    EXPECT_EQ(aktarim.lastFrameFrom(gonderen.nick), resim);
-    EXPECT_EQ(aktarim.dropped(), 0);
+    for (const QString &nick : uyeler) {
+        SCOPED_TRACE(nick.toStdString());
+        EXPECT_EQ(aktarim.lastFrameFrom(nick), nick.toLatin1() + "-kare");
+        EXPECT_EQ(aktarim.profilePicture(nick), nick.toLatin1() + "-resim");
+        EXPECT_EQ(aktarim.framesFrom(nick), 1);
+    }
 }

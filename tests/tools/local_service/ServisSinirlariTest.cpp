@@ -5,10 +5,12 @@
 // guests, sign-ups, bare connections and connections that sit at the login form of one address
 // or of many leave a member of the same machine his place, and what is kept for a client or an
 // account (camera links and offers, last frames, offers, accounts) has a bound and goes with him.
-// A bound meant for a sender (chat-room offers, notifications, private lines, typing states, his
-// share of a member's offline box) goes with his nick however often he logs in again, and fresh
-// guest nicks never take a member's place among the senders; only a paid member rates; a flood
-// of input is read in bounded steps with every other connection read between them.
+// A bound meant for a sender (chat-room offers, notifications, private lines, typing states, room
+// lines, room entries, invitations, table chat lines, animations, camera states, his share of a
+// member's offline box) goes with his nick however often he logs in again, and fresh guest nicks
+// never take a member's place among the senders nor push out what a member left; only a paid
+// member rates; a flood of input is read in bounded steps with every other connection read
+// between them.
 // Each attack runs beside its victim: AYSE stays connected and logs in. Raw clients over
 // loopback; the service runs on its own thread (the messenger on the test's thread) with a
 // hand-moved clock.
@@ -223,6 +225,16 @@ QByteArray misafirNicki(const SinirIstemcisi &g, bool sohbetOdasi = true)
     return encodeText(r.text());
 }
 
+// The senders of the tests that log in again and again, a member and a guest who asks for one
+// nick each time.
+struct YineGiren
+{
+    const char *ad;
+    QByteArray nick;
+    QByteArray parola; // empty: a guest
+};
+const YineGiren kYineGirenler[] = {{"a member", "DENEME", "DENEME1"}, {"a guest", "M424242", {}}};
+
 class ServisSinirlari : public ::testing::Test
 {
 protected:
@@ -265,6 +277,78 @@ protected:
         if (!i->baglan(port, from) || !i->sinaviGec() || i->misafirGir() != code::kLoginAccepted)
             return nullptr;
         return i;
+    }
+
+    int baglantiSayisi()
+    {
+        return sunucuda<int>([](GameServer &g) { return g.connectionCount(); });
+    }
+    // The server holds n connections (those that went are closed), waiting on its events.
+    bool baglantilar(int n)
+    {
+        return bekleme::olaylarla([&] { return baglantiSayisi() == n; }, kSinirCap);
+    }
+
+    // One login of a sender who logs in again and again: a member with his password, or (none) a
+    // guest asking for his nick from the n-th of some local addresses; null when he was not let
+    // in under that nick.
+    std::unique_ptr<SinirIstemcisi> yineGir(const QByteArray &nick, const QByteArray &parola, int n)
+    {
+        if (!parola.isEmpty())
+            return uye(nick, parola);
+        auto i = std::make_unique<SinirIstemcisi>();
+        if (!i->baglan(port, QStringLiteral("127.0.0.%1").arg(10 + n)) || !i->sinaviGec() || !i->gonder(misafirGirisi(nick)))
+            return nullptr;
+        const auto cevap = i->bekle(code::kLoginAccepted);
+        if (!cevap)
+            return nullptr;
+        i->girisCevabi = *cevap;
+        if (misafirNicki(*i, false) != nick)
+            return nullptr;
+        return i;
+    }
+
+    // The local address a-th of many (all of 127.0.0.0/8 is this machine).
+    static QString adres(int a) { return QStringLiteral("127.0.%1.%2").arg(1 + a / 250).arg(2 + a % 250); }
+    // kac guests with fresh nicks (M100000, M100001, ...; a multiple of an address's
+    // connectionsPerAddress) log in from as many addresses as they need (adres), a batch of
+    // four addresses' worth at once, each step for all of them together. Once in, each one's
+    // packets go (yolla: false when they could not); after each batch toplu is given its nicks,
+    // before its guests go and the service has closed their connections.
+    void tazeMisafirler(int kac, const std::function<bool(SinirIstemcisi &, const QByteArray &nick)> &yolla,
+                        const std::function<void(const QList<QByteArray> &nicks)> &toplu)
+    {
+        const int once = baglantiSayisi();
+        const int kisiBasina = ServiceOptions{}.connectionsPerAddress;
+        constexpr int kTopluAdres = 4;
+        int misafir = 0;
+        for (int ilk = 0; ilk * kisiBasina < kac; ilk += kTopluAdres) {
+            std::vector<std::unique_ptr<SinirIstemcisi>> grup;
+            for (int a = ilk; a < ilk + kTopluAdres && a * kisiBasina < kac; ++a)
+                for (int n = 0; n < kisiBasina; ++n) {
+                    grup.push_back(std::make_unique<SinirIstemcisi>());
+                    ASSERT_TRUE(grup.back()->baglan(port, adres(a)));
+                    ASSERT_TRUE(grup.back()->gonder(QByteArray(1, char(code::kConnectionKind))));
+                }
+            QList<QByteArray> nickler;
+            for (auto &g : grup) {
+                const auto c = g->bekle(code::kChallenge);
+                ASSERT_TRUE(c);
+                PacketReader r(*c);
+                ASSERT_TRUE(g->gonder(PacketWriter(code::kChallengeAnswer).text(challengeAnswer(r.text())).bytes()));
+                nickler << "M" + QByteArray::number(100000 + misafir++);
+                ASSERT_TRUE(g->gonder(misafirGirisi(nickler.back())));
+            }
+            for (size_t i = 0; i < grup.size(); ++i) {
+                ASSERT_TRUE(grup[i]->bekle(code::kLoginAccepted)) << "a guest was refused";
+                ASSERT_TRUE(yolla(*grup[i], nickler[qsizetype(i)]));
+            }
+            toplu(nickler);
+            if (::testing::Test::HasFatalFailure())
+                return;
+            grup.clear();
+            ASSERT_TRUE(baglantilar(once));
+        }
     }
 
     // In chat rooms: `teklif` offers his camera to `kabul` (nick kabulNick), who accepts it; both
@@ -1224,10 +1308,6 @@ TEST_F(ServisSinirlari, FreshGuestNicksNeverTakeAMembersPlaceAmongTheSenders)
     ASSERT_TRUE(mehmet);
     auto bora = uye(Accounts::paidNick().toLatin1(), "BORA2026");
     ASSERT_TRUE(bora);
-    const int uyeler = sunucuda<int>([](GameServer &g) { return g.connectionCount(); });
-    const int kisiBasina = ServiceOptions{}.connectionsPerAddress;
-    const int kAdres = int(kMisafirYeri) / kisiBasina;
-    const auto adres = [](int a) { return QStringLiteral("127.0.%1.%2").arg(1 + a / 250).arg(2 + a % 250); };
     const QByteArray satir = PacketWriter(code::kPrivateMessage).text(QStringLiteral("AYSE")).rawText("merhaba").bytes();
     const QByteArray yaziyor = PacketWriter(code::kTypingState).text(QStringLiteral("1AYSE")).bytes();
     // What reaches AYSE of a sender's offer, line and typing state.
@@ -1239,46 +1319,27 @@ TEST_F(ServisSinirlari, FreshGuestNicksNeverTakeAMembersPlaceAmongTheSenders)
     const auto yolla = [&](SinirIstemcisi &g) {
         return g.gonder(kameraTeklifi("AYSE")) && g.gonder(satir) && g.gonder(yaziyor);
     };
-    // A batch: four addresses' worth of guests together, each step for all of them at once.
-    constexpr int kTopluAdres = 4;
     int misafir = 0;
-    for (int ilk = 0; ilk < kAdres; ilk += kTopluAdres) {
-        std::vector<std::unique_ptr<SinirIstemcisi>> grup;
-        for (int a = ilk; a < ilk + kTopluAdres; ++a)
-            for (int n = 0; n < kisiBasina; ++n) {
-                grup.push_back(std::make_unique<SinirIstemcisi>());
-                ASSERT_TRUE(grup.back()->baglan(port, adres(a)));
-                ASSERT_TRUE(grup.back()->gonder(QByteArray(1, char(code::kConnectionKind))));
+    ASSERT_NO_FATAL_FAILURE(tazeMisafirler(
+        int(kMisafirYeri), [&](SinirIstemcisi &g, const QByteArray &) { return yolla(g); },
+        [&](const QList<QByteArray> &nickler) {
+            // Everything of the batch reached her before its senders go.
+            QSet<QByteArray> gelecek;
+            for (const QByteArray &nick : nickler)
+                gelecek += ondan(QString::fromLatin1(nick));
+            while (!gelecek.isEmpty()) {
+                const auto y = ayse->al();
+                ASSERT_TRUE(y) << "a guest's offer, line or typing state did not reach AYSE";
+                gelecek.remove(*y);
             }
-        QSet<QByteArray> gelecek;
-        for (auto &g : grup) {
-            const auto c = g->bekle(code::kChallenge);
-            ASSERT_TRUE(c);
-            PacketReader r(*c);
-            ASSERT_TRUE(g->gonder(PacketWriter(code::kChallengeAnswer).text(challengeAnswer(r.text())).bytes()));
-            const QByteArray nick = "M" + QByteArray::number(100000 + misafir++);
-            ASSERT_TRUE(g->gonder(misafirGirisi(nick)));
-            gelecek += ondan(QString::fromLatin1(nick));
-        }
-        for (auto &g : grup) {
-            ASSERT_TRUE(g->bekle(code::kLoginAccepted)) << "a guest was refused";
-            ASSERT_TRUE(yolla(*g));
-        }
-        // Everything of the batch reached her before its senders go.
-        while (!gelecek.isEmpty()) {
-            const auto y = ayse->al();
-            ASSERT_TRUE(y) << "a guest's offer, line or typing state did not reach AYSE";
-            gelecek.remove(*y);
-        }
-        grup.clear();
-        ASSERT_TRUE(bekleme::olaylarla([&] { return sunucuda<int>([](GameServer &g) { return g.connectionCount(); }) == uyeler; },
-                                       kSinirCap));
-    }
+            misafir += int(nickler.size());
+        }));
     ASSERT_EQ(misafir, int(kMisafirYeri));
     ASSERT_TRUE(ayse->islendi()) << "AYSE's round trip was not answered";
     // The guests' places are taken: one more fresh guest is refused as past his rate, and told.
     auto fazla = std::make_unique<SinirIstemcisi>();
-    ASSERT_TRUE(fazla->baglan(port, adres(kAdres)) && fazla->sinaviGec() && fazla->gonder(misafirGirisi("M99999")));
+    ASSERT_TRUE(fazla->baglan(port, adres(int(kMisafirYeri) / ServiceOptions{}.connectionsPerAddress)) && fazla->sinaviGec()
+                && fazla->gonder(misafirGirisi("M99999")));
     ASSERT_TRUE(fazla->bekle(code::kLoginAccepted));
     ASSERT_TRUE(yolla(*fazla));
     const QByteArray zamanAsimi = chatOfferPacket(chatoffer::kCamera, chatoffer::kTimedOut, QStringLiteral("AYSE"));
@@ -1298,18 +1359,92 @@ TEST_F(ServisSinirlari, FreshGuestNicksNeverTakeAMembersPlaceAmongTheSenders)
     ASSERT_TRUE(ayse->bekleTam(privateLinePacket(0, false, QStringLiteral("MEHMET"), "merhaba")));
 }
 
+// In chat rooms sixteen members (AYSE, MEHMET, DENEME, BORA and twelve who signed up) each store
+// a profile picture and send a camera frame, MEHMET's to AYSE, who holds a camera link with him.
+// Then 256 guests with fresh nicks (16 addresses) each store a picture and send a frame. Each
+// member's own picture still comes back to him when he asks for it, his last frame is kept, and
+// MEHMET's next frame reaches AYSE (the guests' pictures and frames used to take the places of
+// any sender's, about half the members' among them). Beside them AYSE's round trip is answered,
+// and MEHMET, writing her a private line a second for ten seconds, has every line reach her.
+TEST_F(ServisSinirlari, FreshGuestNicksNeverPushOutWhatAMemberSentTheCamera)
+{
+    baslat(true);
+    std::vector<std::pair<QByteArray, QByteArray>> girisler{
+        {"AYSE", "AYSE2024"}, {"MEHMET", "MEHMET101"}, {"DENEME", "DENEME1"}, {"BORA", "BORA2026"}};
+    servis->call([&](LocalService &l) {
+        for (int n = 0; n < 12; ++n) {
+            Account a;
+            a.nick = QStringLiteral("KAMERACI%1").arg(n);
+            a.password = a.nick + QStringLiteral("1");
+            a.email = a.nick + QStringLiteral("@ORNEK.EXAMPLE");
+            if (l.context().accounts().add(a) == SignUpResult::Done)
+                girisler.emplace_back(a.nick.toLatin1(), a.password.toLatin1());
+        }
+    });
+    ASSERT_EQ(girisler.size(), 16u);
+    std::vector<std::unique_ptr<SinirIstemcisi>> uyeler;
+    for (const auto &[nick, parola] : girisler) {
+        uyeler.push_back(uye(nick, parola));
+        ASSERT_TRUE(uyeler.back()) << nick.constData();
+    }
+    SinirIstemcisi &ayse = *uyeler[0], &mehmet = *uyeler[1];
+    ASSERT_NO_FATAL_FAILURE(bagla(mehmet, "MEHMET", ayse, "AYSE"));
+    const auto resim = [](const QByteArray &jpeg) {
+        return PacketWriter(code::kProfilePicture).i32(int32_t(jpeg.size())).bytes() + jpeg;
+    };
+    const auto resmi = [](const QByteArray &nick) { return nick + QByteArray(3000, 'p'); };
+    const auto karesi = [](const QByteArray &nick) { return nick + QByteArray(2000, 'k'); };
+    const QByteArray aysedeKare = PacketWriter(code::kCameraFrame).text(QStringLiteral("MEHMET")).i32(int32_t(karesi("MEHMET").size())).bytes()
+        + karesi("MEHMET");
+    for (size_t i = 0; i < uyeler.size(); ++i) {
+        const QByteArray nick = girisler[i].first;
+        ASSERT_TRUE(uyeler[i]->gonder(resim(resmi(nick))));
+        ASSERT_TRUE(uyeler[i]->gonder(kameraKaresi({QStringLiteral("AYSE")}, karesi(nick))));
+        ASSERT_TRUE(uyeler[i]->islendi());
+    }
+    ASSERT_TRUE(ayse.bekleTam(aysedeKare));
+    ASSERT_NO_FATAL_FAILURE(tazeMisafirler(
+        256,
+        [&](SinirIstemcisi &g, const QByteArray &) {
+            return g.gonder(resim(QByteArray(3000, 'g'))) && g.gonder(kameraKaresi({QStringLiteral("AYSE")}, QByteArray(2000, 'g')))
+                && g.islendi();
+        },
+        [](const QList<QByteArray> &) {}));
+    ASSERT_TRUE(ayse.islendi()) << "AYSE's round trip was not answered";
+    constexpr uint8_t kKendiResmi = 0x2c;
+    for (size_t i = 0; i < uyeler.size(); ++i) {
+        const QByteArray nick = girisler[i].first;
+        ASSERT_TRUE(uyeler[i]->gonder(QByteArray(1, char(kKendiResmi))));
+        const auto cevap = uyeler[i]->bekle(kKendiResmi);
+        ASSERT_TRUE(cevap) << nick.constData();
+        EXPECT_EQ(*cevap, PacketWriter(kKendiResmi).i32(int32_t(resmi(nick).size())).bytes() + resmi(nick))
+            << nick.constData() << "'s picture was lost";
+        EXPECT_EQ(sunucuda<QByteArray>([&](GameServer &g) { return g.camera().lastFrameFrom(QString::fromLatin1(nick)); }),
+                  karesi(nick)) << nick.constData();
+    }
+    ASSERT_TRUE(mehmet.gonder(kameraKaresi({QStringLiteral("AYSE")}, karesi("MEHMET"))));
+    ASSERT_TRUE(ayse.bekleTam(aysedeKare));
+    for (int n = 0; n < 10; ++n) {
+        const QByteArray metin = "satir " + QByteArray::number(n);
+        ASSERT_TRUE(mehmet.gonder(PacketWriter(code::kPrivateMessage).text(QStringLiteral("AYSE")).rawText(metin).bytes()));
+        ASSERT_TRUE(ayse.bekleTam(privateLinePacket(0, false, QStringLiteral("MEHMET"), metin))) << n;
+        ileri(1000);
+    }
+}
+
 // DENEME logs in 30 times, each time writing AYSE 40 private lines and telling her 50 times that
 // he types, as fast as he can; a guest does the same with one nick from 30 addresses. Of each
 // she gets one login's share in all (kPrivateLineBurst lines, kTypingPerWindow typing states),
 // where 30 lines a login and every typing state used to reach her, and every line past it comes
 // back to its writer as held back. Beside them her round trip is answered, and MEHMET, typing to
-// her a line a second for half a minute, has every line and typing state reach her.
+// her a line a second for half a minute, has every line and typing state reach her, as her line
+// reaches him.
 TEST_F(ServisSinirlari, PrivateLinesAndTypingStatesGoWithTheSendersNickAcrossHisLogins)
 {
     baslat();
     auto ayse = uye("AYSE", "AYSE2024");
     ASSERT_TRUE(ayse);
-    const int uyeler = sunucuda<int>([](GameServer &g) { return g.connectionCount(); });
+    const int uyeler = baglantiSayisi();
     constexpr int kGiris = 30;
     constexpr int kSatir = 40;
     constexpr int kYaziyor = 50;
@@ -1318,37 +1453,19 @@ TEST_F(ServisSinirlari, PrivateLinesAndTypingStatesGoWithTheSendersNickAcrossHis
     const auto yaziyor = [](char durum, const QString &nick) {
         return PacketWriter(code::kTypingState).text(QLatin1Char(durum) + nick).bytes();
     };
-    const struct
-    {
-        const char *ad;
-        QByteArray nick;
-        QByteArray parola; // empty: a guest
-    } gonderenler[] = {{"a member", "DENEME", "DENEME1"}, {"a guest", "M424242", {}}};
-    for (const auto &g : gonderenler) {
+    for (const YineGiren &g : kYineGirenler) {
         SCOPED_TRACE(g.ad);
         int geriGelen = 0;
         for (int giris = 0; giris < kGiris; ++giris) {
-            std::unique_ptr<SinirIstemcisi> i;
-            if (g.parola.isEmpty()) {
-                i = std::make_unique<SinirIstemcisi>();
-                ASSERT_TRUE(i->baglan(port, QStringLiteral("127.0.0.%1").arg(10 + giris)) && i->sinaviGec()
-                            && i->gonder(misafirGirisi(g.nick)));
-                const auto cevap = i->bekle(code::kLoginAccepted);
-                ASSERT_TRUE(cevap) << giris;
-                i->girisCevabi = *cevap;
-                ASSERT_EQ(misafirNicki(*i, false), g.nick) << giris;
-            } else {
-                i = uye(g.nick, g.parola);
-                ASSERT_TRUE(i) << giris;
-            }
+            auto i = yineGir(g.nick, g.parola, giris);
+            ASSERT_TRUE(i) << giris;
             for (int n = 0; n < kSatir; ++n)
                 ASSERT_TRUE(i->gonder(satir));
             for (int n = 0; n < kYaziyor; ++n)
                 ASSERT_TRUE(i->gonder(yaziyor(n % 2 ? '0' : '1', QStringLiteral("AYSE"))));
             geriGelen += sayKadar(*i, [&](const QByteArray &p) { return p == tutuldu; });
             i.reset();
-            ASSERT_TRUE(bekleme::olaylarla([&] { return sunucuda<int>([](GameServer &s) { return s.connectionCount(); }) == uyeler; },
-                                           kSinirCap));
+            ASSERT_TRUE(baglantilar(uyeler));
         }
         const QString nick = QString::fromLatin1(g.nick);
         const QByteArray ondanSatir = privateLinePacket(0, false, nick, "sel");
@@ -1377,6 +1494,220 @@ TEST_F(ServisSinirlari, PrivateLinesAndTypingStatesGoWithTheSendersNickAcrossHis
         ASSERT_TRUE(ayse->bekleTam(yaziyor('0', QStringLiteral("MEHMET")))) << n;
         ileri(1000);
     }
+    ASSERT_TRUE(ayse->gonder(PacketWriter(code::kPrivateMessage).text(QStringLiteral("MEHMET")).rawText("merhaba").bytes()));
+    ASSERT_TRUE(mehmet->bekleTam(privateLinePacket(0, false, QStringLiteral("AYSE"), "merhaba")));
+}
+
+// AYSE and MEHMET are in a room. DENEME logs in eleven times, as fast as he can: each time he
+// enters the room, writes 40 room lines, opens a table and invites them both; a guest does the
+// same with one nick from eleven addresses. Of each, the room sees one sender's entries in all
+// (kRoomEntryBurst: his last entry is answered as a full room's), and AYSE and MEHMET one
+// sender's lines and invitations (kRoomLineBurst, kInvitationsPerWindow), where every login used
+// to bring its own (eleven entries, 330 lines, 22 invitations); every line past it comes back
+// to its writer as held back. Beside them AYSE's round trip is answered, and MEHMET, writing a
+// room line a second for half a minute, has every line reach her, as hers reaches him.
+TEST_F(ServisSinirlari, RoomLinesEntriesAndInvitationsGoWithTheSendersNickAcrossHisLogins)
+{
+    baslat();
+    const QByteArray giris = PacketWriter(code::kRoomEntry).u8(0).bytes();
+    const auto odayaGir = [&](SinirIstemcisi &i) {
+        return i.gonder(giris) ? i.bekle(code::kNickListEnd).has_value() : false;
+    };
+    auto ayse = uye("AYSE", "AYSE2024");
+    ASSERT_TRUE(ayse && odayaGir(*ayse));
+    auto mehmet = uye("MEHMET", "MEHMET101");
+    ASSERT_TRUE(mehmet && odayaGir(*mehmet));
+    const int uyeler = baglantiSayisi();
+    constexpr int kGiris = GameServer::kRoomEntryBurst + 1;
+    constexpr int kSatir = 40;
+    const auto satir = [](const QByteArray &metin) {
+        return PacketWriter(code::kPublicMessage).u8(0).u8(0).u8(0).rawText(metin).bytes();
+    };
+    for (const YineGiren &g : kYineGirenler) {
+        SCOPED_TRACE(g.ad);
+        const QString nick = QString::fromLatin1(g.nick);
+        const QByteArray tutuldu = heldBackPublicLinePacket(nick, QStringLiteral("sel"));
+        int girdi = 0, dolu = 0, geriGelen = 0;
+        for (int n = 0; n < kGiris; ++n) {
+            auto i = yineGir(g.nick, g.parola, n);
+            ASSERT_TRUE(i) << n;
+            ASSERT_TRUE(i->gonder(giris));
+            bool girdiMi = false;
+            for (auto y = i->al(); y; y = i->al())
+                if (!y->isEmpty() && (uint8_t(y->at(0)) == code::kNickListEnd || uint8_t(y->at(0)) == code::kRoomFull)) {
+                    girdiMi = uint8_t(y->at(0)) == code::kNickListEnd;
+                    break;
+                }
+            if (girdiMi) {
+                ++girdi;
+                for (int k = 0; k < kSatir; ++k)
+                    ASSERT_TRUE(i->gonder(satir("sel")));
+                ASSERT_GE(sunucuda<int>([&](GameServer &s) { return s.openTable(0, nick); }), 0) << n;
+                ASSERT_TRUE(i->gonder(PacketWriter(code::kInvite).text(QStringLiteral("AYSE")).bytes()));
+                ASSERT_TRUE(i->gonder(PacketWriter(code::kInvite).text(QStringLiteral("MEHMET")).bytes()));
+                geriGelen += sayKadar(*i, [&](const QByteArray &p) { return p == tutuldu; });
+            } else {
+                ++dolu;
+            }
+            i.reset();
+            ASSERT_TRUE(baglantilar(uyeler));
+        }
+        EXPECT_EQ(girdi, GameServer::kRoomEntryBurst);
+        EXPECT_EQ(dolu, kGiris - GameServer::kRoomEntryBurst);
+        EXPECT_EQ(geriGelen, girdi * kSatir - GameServer::kRoomLineBurst);
+        const QByteArray ondanSatir = publicLinePacket(nick, QStringLiteral("sel"), argb(0, 0, 0));
+        const QByteArray ondanDavet = PacketWriter(code::kInvite).text(nick).bytes();
+        int satirlar = 0, davetler = 0;
+        for (SinirIstemcisi *k : {ayse.get(), mehmet.get()}) {
+            ASSERT_GE(sayKadar(*k, [&](const QByteArray &p) {
+                          satirlar += k == ayse.get() && p == ondanSatir ? 1 : 0;
+                          davetler += p.startsWith(ondanDavet) ? 1 : 0;
+                          return false;
+                      }), 0) << "a member's round trip was not answered";
+        }
+        EXPECT_EQ(satirlar, GameServer::kRoomLineBurst);
+        EXPECT_EQ(davetler, GameServer::kInvitationsPerWindow);
+    }
+    for (int n = 0; n < 30; ++n) {
+        const QByteArray metin = "satir " + QByteArray::number(n);
+        ASSERT_TRUE(mehmet->gonder(satir(metin)));
+        ASSERT_TRUE(ayse->bekleTam(publicLinePacket(QStringLiteral("MEHMET"), QString::fromLatin1(metin), argb(0, 0, 0)))) << n;
+        ileri(1000);
+    }
+    ASSERT_TRUE(ayse->gonder(satir("merhaba")));
+    ASSERT_TRUE(mehmet->bekleTam(publicLinePacket(QStringLiteral("AYSE"), QStringLiteral("merhaba"), argb(0, 0, 0))));
+    EXPECT_EQ(mehmet->sayilar[code::kRoomFull], 0);
+}
+
+// AYSE sits at MEHMET's table. DENEME logs in three times, sits down at their table each time
+// and, as fast as he can, writes 40 table chat lines, plays 20 animations and tells the room 20
+// times that his camera came or went; a guest does the same with one nick from three addresses.
+// Of each, AYSE gets one sender's worth in all (kRoomLineBurst lines, kAnimationsPerWindow
+// animations, kStatesPerWindow camera states), where every one used to reach her (120 lines, 60
+// animations, 60 camera states), and every line past it comes back to its writer as held back.
+// Beside them her round trip is answered, and MEHMET, writing a table line a second for half a
+// minute, has every line reach her, as his animation and camera state do, and hers reaches him.
+TEST_F(ServisSinirlari, TableLinesAnimationsAndCameraStatesGoWithTheSendersNickAcrossHisLogins)
+{
+    baslat();
+    const QByteArray odaya = PacketWriter(code::kRoomEntry).u8(0).bytes();
+    auto ayse = uye("AYSE", "AYSE2024");
+    ASSERT_TRUE(ayse && ayse->gonder(odaya) && ayse->bekle(code::kNickListEnd));
+    auto mehmet = uye("MEHMET", "MEHMET101");
+    ASSERT_TRUE(mehmet && mehmet->gonder(odaya) && mehmet->bekle(code::kNickListEnd));
+    const int masa = sunucuda<int>([](GameServer &g) { return g.openTable(0, QStringLiteral("MEHMET")); });
+    ASSERT_GE(masa, 0);
+    ASSERT_TRUE(sunucuda<bool>([&](GameServer &g) { return g.sitsAt(0, QStringLiteral("AYSE"), uint8_t(masa), 1); }));
+    const int uyeler = baglantiSayisi();
+    constexpr int kGiris = 3;
+    constexpr int kSatir = 40;
+    constexpr int kDiger = 20;
+    const QByteArray stil = tableChatStyle(false, false, argb(0, 0, 0));
+    const auto masaSatiri = [&](const QByteArray &metin) { return PacketWriter(code::kTableChat).rawText(stil + metin).bytes(); };
+    const QByteArray kameraVar = QByteArray::fromHex("c50100");
+    for (const YineGiren &g : kYineGirenler) {
+        SCOPED_TRACE(g.ad);
+        const QString nick = QString::fromLatin1(g.nick);
+        const QByteArray tutuldu = tableChatPacket(GameServer::kTableLineHeldBack, nick, stil + "sel");
+        int geriGelen = 0;
+        for (int n = 0; n < kGiris; ++n) {
+            auto i = yineGir(g.nick, g.parola, n);
+            ASSERT_TRUE(i) << n;
+            ASSERT_TRUE(i->gonder(odaya) && i->bekle(code::kNickListEnd)) << n;
+            ASSERT_TRUE(sunucuda<bool>([&](GameServer &s) { return s.sitsAt(0, nick, uint8_t(masa), 2); })) << n;
+            for (int k = 0; k < kSatir; ++k)
+                ASSERT_TRUE(i->gonder(masaSatiri("sel")));
+            for (int k = 0; k < kDiger; ++k) {
+                ASSERT_TRUE(i->gonder(PacketWriter(code::kAnimation).u8(uint8_t(1 + k % 27)).bytes()));
+                ASSERT_TRUE(i->gonder(kameraVar));
+            }
+            geriGelen += sayKadar(*i, [&](const QByteArray &p) { return p == tutuldu; });
+            i.reset();
+            ASSERT_TRUE(baglantilar(uyeler));
+        }
+        EXPECT_EQ(geriGelen, kGiris * kSatir - GameServer::kRoomLineBurst);
+        const QByteArray ondanSatir = tableChatPacket(0, nick, stil + "sel");
+        QSet<QByteArray> ondanAnimasyon;
+        for (int k = 1; k <= 27; ++k)
+            ondanAnimasyon << animationPacket(uint8_t(k), nick);
+        const QByteArray ondanKamera = PacketWriter(code::kCameraState).text(QChar(1) + nick).bytes();
+        int satirlar = 0, animasyonlar = 0, kameralar = 0;
+        ASSERT_GE(sayKadar(*ayse, [&](const QByteArray &p) {
+                      satirlar += p == ondanSatir ? 1 : 0;
+                      animasyonlar += ondanAnimasyon.contains(p) ? 1 : 0;
+                      kameralar += p == ondanKamera ? 1 : 0;
+                      return false;
+                  }), 0) << "AYSE's round trip was not answered";
+        EXPECT_EQ(satirlar, GameServer::kRoomLineBurst);
+        EXPECT_EQ(animasyonlar, GameServer::kAnimationsPerWindow);
+        EXPECT_EQ(kameralar, CameraRelay::kStatesPerWindow);
+    }
+    for (int n = 0; n < 30; ++n) {
+        const QByteArray metin = "satir " + QByteArray::number(n);
+        ASSERT_TRUE(mehmet->gonder(masaSatiri(metin)));
+        ASSERT_TRUE(ayse->bekleTam(tableChatPacket(0, QStringLiteral("MEHMET"), stil + metin))) << n;
+        ileri(1000);
+    }
+    ASSERT_TRUE(mehmet->gonder(PacketWriter(code::kAnimation).u8(5).bytes()));
+    ASSERT_TRUE(ayse->bekleTam(animationPacket(5, QStringLiteral("MEHMET"))));
+    ASSERT_TRUE(mehmet->gonder(kameraVar));
+    ASSERT_TRUE(ayse->bekleTam(PacketWriter(code::kCameraState).text(QChar(1) + QStringLiteral("MEHMET")).bytes()));
+    ASSERT_TRUE(ayse->gonder(masaSatiri("merhaba")));
+    ASSERT_TRUE(mehmet->bekleTam(tableChatPacket(0, QStringLiteral("AYSE"), stil + "merhaba")));
+    ASSERT_TRUE(ayse->bekleTam(tableChatPacket(0, QStringLiteral("AYSE"), stil + "merhaba")));
+}
+
+// A guest (M424242) says he refuses private messages and sends a camera frame; DENEME looks at
+// his profile three times and BORA, a paid member, likes it. He logs out, and a new guest is
+// given the same nick: his profile shows no views and no likes, BORA may like it again, and
+// nothing the first one said of his private messages nor his frame and its count is kept (all
+// of it used to stay with the nick, the profile's for the service's life, an entry for every
+// guest nick ever given). AYSE's profile, which DENEME looked at twice, keeps its
+// views, and her round trip is answered.
+TEST_F(ServisSinirlari, WhatIsKeptOfAGuestGoesWithHim)
+{
+    baslat();
+    auto ayse = uye("AYSE", "AYSE2024");
+    ASSERT_TRUE(ayse);
+    auto deneme = uye("DENEME", "DENEME1");
+    ASSERT_TRUE(deneme);
+    auto bora = uye(Accounts::paidNick().toLatin1(), "BORA2026");
+    ASSERT_TRUE(bora);
+    const QString kMisafir = QStringLiteral("M424242");
+    const auto profil = [&](const QString &nick) {
+        return sunucuda<ProfileAnswer>([&](GameServer &g) { return g.profileOf(nick, QStringLiteral("DENEME")).value_or(ProfileAnswer{}); });
+    };
+    const auto bak = [&](const QString &nick) { return deneme->gonder(PacketWriter(code::kProfile).text(nick).bytes()) && deneme->bekle(code::kProfile); };
+    auto ilk = yineGir(kMisafir.toLatin1(), {}, 0);
+    ASSERT_TRUE(ilk);
+    ASSERT_TRUE(ilk->gonder(QByteArray::fromHex("a301")) && ilk->islendi());
+    ASSERT_TRUE(ilk->gonder(kameraKaresi({QStringLiteral("AYSE")}, QByteArray(2000, 'k'))) && ilk->islendi());
+    const auto kamerasi = [&] {
+        return sunucuda<std::pair<int, QByteArray>>(
+            [&](GameServer &g) { return std::pair(g.camera().framesFrom(kMisafir), g.camera().lastFrameFrom(kMisafir)); });
+    };
+    EXPECT_EQ(kamerasi(), std::pair(1, QByteArray(2000, 'k')));
+    for (int n = 0; n < 3; ++n)
+        ASSERT_TRUE(bak(kMisafir));
+    ASSERT_TRUE(bora->gonder(begeni(kMisafir.toLatin1(), 1)) && bora->islendi());
+    EXPECT_EQ(profil(kMisafir).views, 3);
+    EXPECT_EQ(profil(kMisafir).likes, 1);
+    ASSERT_TRUE(sunucuda<std::optional<bool>>([&](GameServer &g) { return g.privateRefusalTold(kMisafir); }).has_value());
+    for (int n = 0; n < 2; ++n)
+        ASSERT_TRUE(bak(QStringLiteral("AYSE")));
+    const int uyeler = baglantiSayisi();
+    ilk.reset();
+    ASSERT_TRUE(baglantilar(uyeler - 1));
+    auto yeni = yineGir(kMisafir.toLatin1(), {}, 1);
+    ASSERT_TRUE(yeni);
+    EXPECT_FALSE(sunucuda<std::optional<bool>>([&](GameServer &g) { return g.privateRefusalTold(kMisafir); }).has_value());
+    EXPECT_EQ(profil(kMisafir).views, 0);
+    EXPECT_EQ(profil(kMisafir).likes, 0);
+    EXPECT_EQ(kamerasi(), std::pair(0, QByteArray()));
+    ASSERT_TRUE(bora->gonder(begeni(kMisafir.toLatin1(), 1)) && bora->islendi());
+    EXPECT_EQ(profil(kMisafir).likes, 1) << "BORA could not like the new guest";
+    EXPECT_EQ(profil(QStringLiteral("AYSE")).views, 2);
+    ASSERT_TRUE(ayse->islendi()) << "AYSE's round trip was not answered";
 }
 
 // Five writers (DENEME, MEHMET, ELIF, BORA and a member who signed up) leave AYSE ten offline
