@@ -158,10 +158,12 @@ TEST(DispatcherMutation, TheFuzzTargetsSeedsAndTheirMutationsRunClean)
     QLoggingCategory::setFilterRules(QStringLiteral("qt.gui.imageio*=false"));
     const auto seeds = corpus_mutation::Seeds(QStringLiteral("dispatcher"));
     ASSERT_GE(seeds.size(), 4u);
-    for (const QByteArray &s : seeds)
-        if (s.size() > 20) // the well-formed mixes (the short one is made to break)
+    for (const QByteArray &s : seeds) {
+        if (s.size() > 20) { // the well-formed mixes (the short one is made to break)
             EXPECT_EQ(dispatcher_fuzz::Run(reinterpret_cast<const uint8_t *>(s.constData()), size_t(s.size())), 0u)
                 << s.toHex().toStdString();
+        }
+    }
     EXPECT_NO_THROW(corpus_mutation::Run(QStringLiteral("dispatcher"), 100, 2612, [](const QByteArray &b) {
         dispatcher_fuzz::Run(reinterpret_cast<const uint8_t *>(b.constData()), size_t(b.size()));
         return true;

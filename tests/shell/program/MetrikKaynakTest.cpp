@@ -253,10 +253,9 @@ TEST(KabukKaynaklari, TheIndexNamesEveryPictureOfTheResources)
         const QString bulunan = KabukKaynakYolu(ad.toUpper());
         ASSERT_FALSE(bulunan.isEmpty()) << yol.toStdString();
         EXPECT_EQ(QFileInfo(bulunan).completeBaseName().toLower(), ad.toLower()) << yol.toStdString();
-        if (yol.startsWith(QLatin1String(":/images/shell/")))
+        if (yol.startsWith(QLatin1String(":/images/shell/")) || !bulunan.startsWith(QLatin1String(":/images/shell/"))) {
             EXPECT_EQ(bulunan, yol);
-        else if (!bulunan.startsWith(QLatin1String(":/images/shell/")))
-            EXPECT_EQ(bulunan, yol);
+        }
     }
     EXPECT_GE(dosya, 500);
 }

@@ -161,8 +161,9 @@ TEST(UzakAyarSinirlari, EverySizeFromTheNetworkIsCheckedAgainstTheCap)
         }
         // At the bound: the answer's head and at most a few read buffers of what followed it.
         EXPECT_LE(r.okunan, d.bas.size() + 4 * TWebdenAyarIndirici::kOkumaParcasi);
-        if (!d.govde && !d.dolgu.isEmpty())
+        if (!d.govde && !d.dolgu.isEmpty()) {
             ASSERT_TRUE(QTest::qWaitFor([&] { return sunucu.kapananBaglanti() == sunucu.baglantiSayisi(); }, 10000));
+        }
         std::printf("[ figures  ] %s: read %lld bytes, resident %lld MB at the start, peak %lld MB, done after %lld ms\n",
                     d.ad, (long long)r.okunan, (long long)(r.basta / kMB), (long long)(r.tepe / kMB),
                     (long long)r.bittiMs);

@@ -544,8 +544,9 @@ TEST_F(MasaListesiTest, AnInvitationIsRefusedOnlyWhileTheUserIsBusy)
         olay(63, QString::fromLatin1(d.davetci), "2", "3", "0", "0");
         auto *f = pencere.findChild<TfrMasaDavetiGelen *>();
         EXPECT_EQ(f != nullptr, d.gosterilir);
-        if (f)
+        if (f) {
             EXPECT_EQ(f->satir1(), "Nick: " + QString::fromLatin1(d.davetci) + "   " + GetUiText(492) + ": 2");
+        }
         // Busy: exactly the refusal to that inviter; shown: nothing goes out yet.
         if (d.gosterilir) {
             EXPECT_TRUE(giden.empty());

@@ -123,8 +123,9 @@ struct PaylasilanServis
     }
     void biter()
     {
-        if (p.state() != QProcess::NotRunning)
+        if (p.state() != QProcess::NotRunning) {
             ASSERT_TRUE(p.waitForFinished(20000));
+        }
         EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(p.exitCode(), 0);
     }
