@@ -519,6 +519,22 @@ def self_test():
         got = expectation_faults("s", expect, windows_seen)
         print("%-32s %s %s" % (what, "ok" if got == expected else "WRONG", got))
         ok = ok and got == expected
+    # A private panel found going down from the main form: the holder of its menu and its edit.
+    panel = [(0, "frame", "Melodan"), (1, "page tab list", ""), (2, "page tab", "BURAK"), (1, "filler", ""),
+             (2, "filler", ""), (3, "filler", ""), (3, "list", "Özel Menü"), (4, "push button", "Kapat"),
+             (2, "filler", ""), (3, "text", "Mesaj"), (1, "text", "Oda mesajı")]
+    without_edit = panel[:9] + panel[10:]
+    menu = lambda r, n: r == "list" and n == "Özel Menü"
+    edit = lambda r, n: r in ("text", "entry")
+    for what, records, levels, expected in (
+            ("the panel holding both", panel, 6, 3),
+            ("too few levels up", panel, 1, None),
+            ("no menu", panel[:6] + panel[8:], 6, None),
+            ("the edit only outside it", without_edit, 2, None),
+            ("the nearest holder of both", without_edit, 6, 0)):
+        got = holder_of(records, menu, edit, levels)
+        print("%-32s %s %s" % ("panel: " + what, "ok" if got == expected else "WRONG", got))
+        ok = ok and got == expected
     # A question's Tab ring read over several askings (it went by itself in between): where each
     # asking goes on, and what the steps read make of the ring.
     iptal, tamam = ["İptal"], ["Tamam"]
@@ -1654,17 +1670,37 @@ def online(a):
 
 def private_panel(a, nick):
     """The private panel of the nick while it is on show: the part of the panel that holds its
-    menu ("Özel Menü") and its edit, or None."""
-    if find_where(a, lambda o: role(o) == "page tab" and name(o) == nick) is None:
+    menu ("Özel Menü") and its edit, or None. Found going down from the main form: the parents the
+    bus gives for the objects of a panel just made are not always its holders."""
+    w = window_named(a, MAIN)
+    if w is None:
         return None
-    menu = find(a, "Özel Menü", "list")
-    p = menu
-    for _ in range(6):
-        p = p.parent if p is not None else None
-        if p is None:
+    records = [(d, role(o), name(o), o) for d, o in walk(w)]
+    if not any(r == "page tab" and n == nick for _, r, n, _ in records):
+        return None
+    i = holder_of(records, lambda r, n: r == "list" and n == "Özel Menü", lambda r, n: r in ("text", "entry"), 6)
+    return records[i][3] if i is not None else None
+
+
+def holder_of(records, target, beside, levels):
+    """In a tree read depth first, records (depth, role, name, ...), the nearest holder, at most
+    levels above it, of the first object target(role, name) picks that also holds an object
+    beside(role, name) picks: its index, or None. Only the order and depths of the reading count,
+    never what the bus says an object's parent is."""
+    t = next((i for i, (_, r, n, *_) in enumerate(records) if target(r, n)), None)
+    if t is None:
+        return None
+    i, depth = t, records[t][0]
+    for _ in range(levels):
+        i = next((j for j in range(i - 1, -1, -1) if records[j][0] < depth), None)
+        if i is None:
             return None
-        if find_where(p, lambda o: role(o) in ("text", "entry")) is not None:
-            return p
+        depth = records[i][0]
+        j = i + 1
+        while j < len(records) and records[j][0] > depth:
+            if beside(records[j][1], records[j][2]):
+                return i
+            j += 1
     return None
 
 
