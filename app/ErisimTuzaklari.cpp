@@ -2,9 +2,11 @@
 
 #include "common/KesinTimer.h"
 #include "ui/base/Erisilebilirlik.h"
+#include "ui/dialogs/frMyMsgDialog.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLoggingCategory>
 #include <QPointer>
@@ -17,7 +19,8 @@ Q_LOGGING_CATEGORY(lcUygulama, "dedo.app")
 namespace {
 
 const QSet<QString> kTuzaklar = {QStringLiteral("bildirim"), QStringLiteral("bos"),   QStringLiteral("genel"),
-                                 QStringLiteral("ortu"),     QStringLiteral("satir"), QStringLiteral("gizli")};
+                                 QStringLiteral("ortu"),     QStringLiteral("satir"), QStringLiteral("gizli"),
+                                 QStringLiteral("halka")};
 
 // A window of the client beside the main form that never takes the keyboard from it (a window
 // manager would otherwise hand it the focus when it comes).
@@ -57,6 +60,27 @@ public:
             connect(&m_taramaSaati, &QTimer::timeout, this, [this] { tara(); });
             m_taramaSaati.start();
         }
+        if (m_tuzaklar.contains(QStringLiteral("halka")))
+            qApp->installEventFilter(this);
+    }
+
+protected:
+    // halka: Tab on a question's "İptal" answers the question as its time-out does: it goes, and
+    // the keyboard with it to what lies behind.
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        const auto *k = static_cast<QKeyEvent *>(e);
+        if (k->key() != Qt::Key_Tab || k->modifiers() != Qt::NoModifier)
+            return false;
+        TfrMyMsgDialog *soru = nullptr;
+        for (QWidget *w = o->isWidgetType() ? static_cast<QWidget *>(o) : nullptr; w && !soru; w = w->parentWidget())
+            soru = qobject_cast<TfrMyMsgDialog *>(w);
+        if (!soru || o != soru->BIptal)
+            return false;
+        soru->Cevapla(drIptal);
+        return true;
     }
 
 private:

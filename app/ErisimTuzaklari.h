@@ -11,6 +11,8 @@
 //   ortu      a dialog lying over the main form that leaves the keyboard to the form behind it
 //   satir     every line of a messenger chat named "Satır" instead of by its text
 //   gizli     every chat area of the room and the table hidden as soon as it comes on show
+//   halka     a broken Tab ring in every question (a message dialog with "Tamam" and "İptal"):
+//             Tab on its "İptal" answers it, as its time-out does, and the keyboard goes behind
 // The plants are children of the main form or die with it. Owner: main(). Main thread.
 
 class QWidget;

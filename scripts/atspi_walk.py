@@ -32,7 +32,10 @@ messenger's chat must come back named by its text.
 The keyboard is walked as a user without a mouse uses it: keys are pressed through the X server
 (XTest, libXtst of at-spi2-core) into the window made active, and the focus is read back from
 the bus. On the offline table Tab and Shift+Tab go round the leave question's "Tamam" and "İptal"
-without leaving it; Escape closes each dialog and panel with a cancel or close key (the offline
+without leaving it, and Escape answers it (it answers itself after 10 s: a key counts only when it
+was still on show once the focus was read after the key, and a question that went by itself is asked
+again, its keys going on where they were); Escape closes each dialog and panel with a cancel or
+close key (the offline
 score table, exit menu and game options, the start screen's online menu, the room's "Çıkış",
 menu dialogs, change menu, room-change list, icon picker and menu panel, a private panel, the
 table's score table and "Masa Özellikleri", the messenger's "Ayarlar"), and the room-change list
@@ -516,6 +519,50 @@ def self_test():
         got = expectation_faults("s", expect, windows_seen)
         print("%-32s %s %s" % (what, "ok" if got == expected else "WRONG", got))
         ok = ok and got == expected
+    # A private panel found going down from the main form: the holder of its menu and its edit.
+    panel = [(0, "frame", "Melodan"), (1, "page tab list", ""), (2, "page tab", "BURAK"), (1, "filler", ""),
+             (2, "filler", ""), (3, "filler", ""), (3, "list", "Özel Menü"), (4, "push button", "Kapat"),
+             (2, "filler", ""), (3, "text", "Mesaj"), (1, "text", "Oda mesajı")]
+    without_edit = panel[:9] + panel[10:]
+    menu = lambda r, n: r == "list" and n == "Özel Menü"
+    edit = lambda r, n: r in ("text", "entry")
+    for what, records, levels, expected in (
+            ("the panel holding both", panel, 6, 3),
+            ("too few levels up", panel, 1, None),
+            ("no menu", panel[:6] + panel[8:], 6, None),
+            ("the edit only outside it", without_edit, 2, None),
+            ("the nearest holder of both", without_edit, 6, 0)):
+        got = holder_of(records, menu, edit, levels)
+        print("%-32s %s %s" % ("panel: " + what, "ok" if got == expected else "WRONG", got))
+        ok = ok and got == expected
+    # A question's Tab ring read over several askings (it went by itself in between): where each
+    # asking goes on, and what the steps read make of the ring.
+    iptal, tamam = ["İptal"], ["Tamam"]
+    first, second, third = (iptal, True, "in", tamam), (tamam, True, "in", iptal), (iptal, False, "in", tamam)
+    for what, ring, start, expected in (
+            ("the ring begins", [], iptal, 0),
+            ("one key read: it is pressed again", [first], iptal, 0),
+            ("two keys read: on from the start", [first, second], iptal, 2),
+            ("a key that did not move", [(iptal, True, "stuck", iptal)], iptal, 1),
+            ("on from the key the ring was on", [first], tamam, 1),
+            ("the question starts elsewhere", [first], ["Çıkış Menüsü"], None)):
+        got = ring_resume(ring, start)
+        print("%-32s %s %s" % ("resume: " + what, "ok" if got == expected else "WRONG", got))
+        ok = ok and got == expected
+    for what, ring, whole, expected in (
+            ("a whole ring", [first, second, third], True, []),
+            ("a ring read in part", [first], False, []),
+            ("a key that leaves", [first, (tamam, True, "out", ["Çıkış Menüsü"])], True,
+             ["Tab iletişimden çıktı: q", "Tab ulaşmadı: ['İptal']"]),
+            ("a ring that never moves", [(iptal, True, "stuck", iptal)] * 3, True,
+             ["Tab ulaşmadı: ['Tamam', 'İptal']"])):
+        got = ring_faults("q", ring, whole)
+        print("%-32s %s %s" % ("ring: " + what, "ok" if got == expected else "WRONG", got))
+        ok = ok and got == expected
+    for what, gone_at, expected in (("gone before its time", 109.9, False), ("gone after its time", 110.0, True)):
+        got = went_by_itself(100.0, gone_at)
+        print("%-32s %s %s" % (what, "ok" if got == expected else "WRONG", got))
+        ok = ok and got == expected
     return 0 if ok else 1
 
 
@@ -538,6 +585,11 @@ def find_where(root, test):
     return None
 
 
+# When the walk last pressed a control (time.monotonic()): whatever that press opened came no
+# earlier, and so its own time began no earlier (a question that answers itself).
+LAST_PRESS = [0.0]
+
+
 def press(o, what=None):
     time.sleep(SLOW_S)
     action = o.queryAction()
@@ -546,6 +598,7 @@ def press(o, what=None):
         raise Gone("%s went before it was pressed" % (what or "an object"))
     if "Press" not in names:
         fail("%s has no Press action (%s)" % (what or name(o), names))
+    LAST_PRESS[0] = time.monotonic()
     try:
         action.doAction(names.index("Press"))
     except Exception as e:
@@ -1025,45 +1078,184 @@ def tab_ring(a, where, w, presses):
         FOUND.extend((where, f) for f in found)
 
 
+# The client's own time for a question left alone: it then answers "İptal" itself (the offline
+# table's leave question, tables/frOfflineOyunMenu.h).
+QUESTION_TIME_S = 10
+# The keys of a question's Tab ring from the key it starts on (True: Tab, False: Shift+Tab).
+QUESTION_RING = (True, True, False)
+# The two keys of a question the ring must reach.
+QUESTION_KEYS = ("Tamam", "İptal")
+# Askings in a row that read nothing new before the check gives up (a fault: the walk could not
+# see the question's keyboard), and the most askings in all.
+QUESTION_STALLS = 5
+QUESTION_ASKINGS = 25
+
+
+def question_focus(d):
+    """The names of the objects of the question d that have the keyboard (a question holds a few
+    objects: read at once, unlike a whole window)."""
+    return [name(o) for o in focused_objects(d)]
+
+
+def question_step(a, w, d, before, forward):
+    """One key of a question's Tab ring in the window w, the keyboard on `before` (names) inside
+    the question d. Read after the key: ("in", names) when the keyboard went to another object of
+    the question, ("out", names) when it went to one outside it, ("stuck", before) when it did not
+    move, each only when the question was still on show once that was read; else ("gone", None):
+    the step says nothing of the ring. With the time of the reading."""
+    press_key(a, KEY_TAB, w, shift=not forward, pause=False)
+
+    def read():
+        if not showing(d):
+            return ("gone", None)
+        f = question_focus(d)
+        if f:
+            return ("in", f) if f != before else None
+        # Nothing of the question has the keyboard: something behind it has, or nothing yet.
+        out = [o for o in focused_objects(w) if not within(o, d)]
+        return ("out", [name(o) or role(o) for o in out]) if out else None
+    kind, after = poll(read, 5) or ("stuck", before)
+    if kind != "gone" and not showing(d):
+        kind, after = "gone", None
+    at = time.monotonic()
+    print("  focus: %s%s" % (after, {"out": " (outside the question)", "stuck": " (did not move)",
+                                     "gone": " (the question went)"}.get(kind, "")))
+    return kind, after, at
+
+
+def ring_resume(ring, start):
+    """Where a question asked again goes on with its Tab ring (ring: the steps read while it was on
+    show, each (keyboard before, forward, kind, keyboard after) as question_step reads them): the
+    index of the first key to press, the last one whose keyboard before it is where the question
+    starts now (start), so that the keys read already lead from there back to where the ring was.
+    None when the question starts where no step of the ring began: the ring is then read anew."""
+    befores = [s[0] for s in ring] + [ring[-1][3] if ring else start]
+    for j in range(len(ring), -1, -1):
+        if befores[j] == start:
+            return j
+    return None
+
+
+def ring_faults(where, ring, whole):
+    """The faults of a question's Tab ring (see ring_resume): a key that took the keyboard out of
+    the question, and, the ring read whole (whole), a key of QUESTION_KEYS it never reached."""
+    found = []
+    if any(kind == "out" for _, _, kind, _ in ring):
+        found.append("Tab iletişimden çıktı: " + where)
+    if whole:
+        reached = set(n for _, _, kind, after in ring if kind == "in" for n in after) & set(QUESTION_KEYS)
+        if reached != set(QUESTION_KEYS):
+            found.append("Tab ulaşmadı: %s" % sorted(set(QUESTION_KEYS) - reached))
+    return found
+
+
+def went_by_itself(asked_at, gone_at):
+    """Whether a question found gone at gone_at may have answered itself: only once its own time
+    could have run out, counted from the walk's press that asked it (it came no earlier)."""
+    return gone_at >= asked_at + QUESTION_TIME_S
+
+
 def question_by_keyboard(a, ask, question, where):
     """The question ask() brings up is worked with the keyboard: it starts on "İptal", Tab and
-    Shift+Tab reach "Tamam" and "İptal" and never leave the dialog, and Escape answers it as
-    "İptal" does. A question that went by itself (its time-out) while the keys were pressed is
-    asked again (at most 5 times). The faults go to FOUND. The question goes by itself after 10 s,
-    the client's own time: the slow mode's pauses for its four keys come before it is asked, and
-    the keys follow one another as soon as the focus is read back."""
-    reached, left = set(), False
-    for attempt in range(5):
-        if attempt:
-            print("  (the question went by itself: asked again)")
-        time.sleep(4 * SLOW_S)
+    Shift+Tab (QUESTION_RING) reach "Tamam" and "İptal" and never leave the question, and Escape
+    answers it as "İptal" does. The question answers itself after QUESTION_TIME_S, and a busy
+    machine can take longer than that over the keys, so a key counts only when the question was
+    still on show once the keyboard was read after it. A question that went before its time could
+    have run out (counted from the press that asked it) was closed by the key: a fault. One that
+    may have gone by itself is asked again and its keyboard goes on where it was: the keys read
+    already are pressed again, without the slow mode's pause, up to there, then the next ones;
+    Escape likewise. The check gives up, a fault, only after QUESTION_STALLS askings in a row that
+    read nothing new. The slow mode's pause comes before each new key, but no longer than half the
+    question's time (the rest of it before the question is asked), so that a key always fits. The
+    faults go to FOUND."""
+    ring, left, escaped, closed = [], False, False, False
+    stalls = asked = 0
+    pause = min(SLOW_S, QUESTION_TIME_S / 2)
+
+    def whole():
+        return left or len(ring) == len(QUESTION_RING)
+    while not closed and not (whole() and escaped) and stalls < QUESTION_STALLS and asked < QUESTION_ASKINGS:
+        if asked:
+            print("  (the question went by itself: asked again, its keyboard goes on where it was)")
+        asked += 1
+        new = 0
+        time.sleep(SLOW_S - pause)
         ask()
+        asked_at = LAST_PRESS[0]
         d = poll(lambda: question_dialog(a, question, "İptal"), 60)
         if d is None:
+            stalls += 1
             continue
+        seen_at = time.monotonic()
         w = window_named(a, MAIN)
-        if not focus_into(a, where, d, w, tabs=0):
-            print("  the keyboard is not in the question")
-        seen, out = tab_steps(a, w, [True, True, False], inside=d, pause=False)
-        still = question_dialog(a, question, "İptal") is not None
-        names = set(n for step in seen if step for n in step)
-        print("  %s: reached %s%s" % (where, sorted(names), ", left the dialog" if out else ""))
-        if not still:
-            # It timed out under the Tab steps: the focus went on to what lay behind it with it,
-            # which says nothing of its Tab ring; it is asked again.
-            reached |= names & {"Tamam", "İptal"}
-            continue
-        reached |= names & {"Tamam", "İptal"}
-        left = left or out
-        press_key(a, KEY_ESCAPE, w, what=where, pause=False)
-        if poll(lambda: True if question_dialog(a, question, "İptal") is None else None, 30) is None:
-            FOUND.append((where, "Escape kapatmadı: " + where))
-            ask_and_answer(a, lambda: None, question, "İptal", lambda: question_dialog(a, question, "İptal") is None)
-        break
-    if reached != {"Tamam", "İptal"}:
-        FOUND.append((where, "Tab ulaşmadı: %s" % sorted({"Tamam", "İptal"} - reached)))
-    if left:
-        FOUND.append((where, "Tab iletişimden çıktı: " + where))
+        activate(a, w)
+        start = poll(lambda: question_focus(d) or None, 5) or []
+        print("  %s: the keyboard on %s" % (where, start or "nothing of the question"))
+
+        def in_time():
+            # By seen_at and the question's time it surely went by itself: no key is worth pressing.
+            return showing(d) and time.monotonic() < seen_at + QUESTION_TIME_S
+        out_now = False
+        if not whole():
+            j = ring_resume(ring, start)
+            if j is None:
+                print("  (the question starts elsewhere than before: its ring is read anew)")
+                del ring[:]
+                j = 0
+            before = start
+            for i in range(j, len(QUESTION_RING)):
+                again = i < len(ring)
+                if not again:
+                    time.sleep(pause)
+                if not in_time():
+                    break
+                kind, after, at = question_step(a, w, d, before, QUESTION_RING[i])
+                if kind == "gone":
+                    # Gone before its time could run out: the key closed it.
+                    closed = not went_by_itself(asked_at, at) and question_dialog(a, question, "İptal") is None
+                    break
+                step = (before, QUESTION_RING[i], kind, after)
+                if again and step != ring[i]:
+                    print("  (the ring went otherwise than before from here: read anew)")
+                    del ring[i:]
+                if i == len(ring):
+                    ring.append(step)
+                    new += 1
+                before = after
+                if kind == "out":
+                    left = out_now = True
+                    break
+        if whole() and not escaped and not closed and not out_now:
+            time.sleep(pause)
+            if in_time():
+                press_key(a, KEY_ESCAPE, w, what=where, pause=False)
+                if poll(lambda: True if not showing(d) else None, 30) is None:
+                    FOUND.append((where, "Escape kapatmadı: " + where))
+                    escaped = True
+                elif not went_by_itself(asked_at, time.monotonic()):
+                    print("  Escape answered the question")
+                    escaped = True
+                else:
+                    print("  (the question went once its time was over: by Escape or by itself)")
+                new += 1 if escaped else 0
+        if showing(d):
+            # Left with the keyboard outside it or the keys given up: its "İptal" answers it, so
+            # that the next asking starts afresh.
+            b = find(d, "İptal", "push button")
+            try:
+                if b is not None:
+                    press(b, "İptal of " + where)
+            except Exception as e:  # it went under the press
+                print("  (%s)" % e)
+            wait_for("the question to go", lambda: not showing(d), root=a)
+        stalls = 0 if new else stalls + 1
+    if closed:
+        FOUND.append((where, "Tab soruyu kapattı: " + where))
+    FOUND.extend((where, f) for f in ring_faults(where, ring, whole()))
+    if not closed and not (whole() and escaped):
+        FOUND.append((where, "denetlenemedi: soru %d kez kendi gitti (%s)" % (asked, where)))
+    print("  %s: %d asking(s), ring %s%s" % (where, asked, [(s[2], s[3]) for s in ring],
+                                            ", Escape answered it" if escaped else ""))
 
 
 def dialogs_on_show(a):
@@ -1478,17 +1670,37 @@ def online(a):
 
 def private_panel(a, nick):
     """The private panel of the nick while it is on show: the part of the panel that holds its
-    menu ("Özel Menü") and its edit, or None."""
-    if find_where(a, lambda o: role(o) == "page tab" and name(o) == nick) is None:
+    menu ("Özel Menü") and its edit, or None. Found going down from the main form: the parents the
+    bus gives for the objects of a panel just made are not always its holders."""
+    w = window_named(a, MAIN)
+    if w is None:
         return None
-    menu = find(a, "Özel Menü", "list")
-    p = menu
-    for _ in range(6):
-        p = p.parent if p is not None else None
-        if p is None:
+    records = [(d, role(o), name(o), o) for d, o in walk(w)]
+    if not any(r == "page tab" and n == nick for _, r, n, _ in records):
+        return None
+    i = holder_of(records, lambda r, n: r == "list" and n == "Özel Menü", lambda r, n: r in ("text", "entry"), 6)
+    return records[i][3] if i is not None else None
+
+
+def holder_of(records, target, beside, levels):
+    """In a tree read depth first, records (depth, role, name, ...), the nearest holder, at most
+    levels above it, of the first object target(role, name) picks that also holds an object
+    beside(role, name) picks: its index, or None. Only the order and depths of the reading count,
+    never what the bus says an object's parent is."""
+    t = next((i for i, (_, r, n, *_) in enumerate(records) if target(r, n)), None)
+    if t is None:
+        return None
+    i, depth = t, records[t][0]
+    for _ in range(levels):
+        i = next((j for j in range(i - 1, -1, -1) if records[j][0] < depth), None)
+        if i is None:
             return None
-        if find_where(p, lambda o: role(o) in ("text", "entry")) is not None:
-            return p
+        depth = records[i][0]
+        j = i + 1
+        while j < len(records) and records[j][0] > depth:
+            if beside(records[j][1], records[j][2]):
+                return i
+            j += 1
     return None
 
 
@@ -1929,6 +2141,7 @@ PLANT_FAULTS = {
     "ortu": r"odak dışarıda: dialog 'Örtü'",
     "satir": r"satır adı metni değil: 'Satır' .*",
     "gizli": r"eksik: label 'Yazışma alanı' .*",
+    "halka": r"Tab soruyu kapattı: .*",
 }
 PLANTS = [p.strip() for p in os.environ.get("DEDO_ERISIM_TUZAKLARI", "").split(",") if p.strip()]
 

@@ -15,6 +15,8 @@
 // At every one of his turns the table he sees is the referee's.
 
 #include "tests/support/OnlineOyunOrtami.h"
+#include "tests/support/SureTutucu.h"
+#include "tests/support/TutanZamanlayici.h"
 
 #include "common/AsciiText.h"
 #include "common/GameCatalogue.h"
@@ -24,7 +26,9 @@
 #include "okey/Tas.h"
 #include "okey/table/frPuanTablosu.h"
 #include "okey_core/OkeyTexts.h"
+#include "shell/OnlineMasaYuzeyi.h"
 #include "tables/frDavetEtListe.h"
+#include "ui/base/Clock.h"
 
 #include <QCoreApplication>
 #include <QPushButton>
@@ -470,24 +474,55 @@ TEST_F(TekBasinaOnline, APlayerWhoLeavesMidHandIsReplacedByAComputerPlayerAndThe
 
 namespace {
 
+// The same with the table surface's timers on the test's clock, which stands still until the test
+// moves it: a balloon stays on show until the test lets its time go by. The service's wait before
+// a kept table's next game is held too, until the test ends it (its other timers run).
+class TekBasinaOnlineSaatli : public TekBasinaOnline
+{
+protected:
+    static constexpr int kSonrakiOyunMs = 2000;
+    localsvc::ServiceOptions secenekler()
+    {
+        localsvc::ServiceOptions o = TekBasinaOnline::secenekler(3000);
+        o.nextGameMs = kSonrakiOyunMs;
+        o.scheduler = &m_servisSaati;
+        return o;
+    }
+    TOkeyCerceveFabrikalari cerceveler() const override
+    {
+        TOkeyCerceveFabrikalari c = TekBasinaOnline::cerceveler();
+        c.masaYuzeyi = [this](QObject *o, QWidget *z, const TMasaRec &m, uint8_t n, uint8_t b, uint8_t s, float k) {
+            return OnlineMasaYuzeyiSaatleOlustur(&m_saat, o, z, m, n, b, s, k);
+        };
+        return c;
+    }
+    mutable ui::FakeClock m_saat;
+    TTutanZamanlayici m_servisSaati{[](int ms, QObject *sahip) {
+        return ms == kSonrakiOyunMs && dynamic_cast<localsvc::GameServer *>(sahip) != nullptr;
+    }};
+};
+
 // The ends of the hands and of the game at the room's kept table, whose next game the service
 // starts by itself 2 s after a game's end. When a hand ends, the ended hand stays on the table
-// before the next deal: its discards on the piles, the hand's scores in the grid and on the
-// badges (the referee's) and the balloon "Yeni el dağıtılıyor", while the deal that came with the
-// hand's end waits in the queue; then the deal follows. When the game ends, the final score
-// table comes up by itself with the referee's scores and the winner, and the next game waits
-// behind it (its deal would put the scores back to zero): the table, the grid and the badges keep
-// the final scores until the player closes it; then the next game is dealt.
-TEST_F(TekBasinaOnline, EachHandsResultAndTheFinalScoreTableStayReadableBeforeTheNextDeal)
+// for 1200 ms before the next deal: its discards on the piles, the hand's scores in the grid and
+// on the badges (the referee's) and the balloon "Yeni el dağıtılıyor", while the deal that came
+// with the hand's end waits in the queue; then the deal follows. When the game ends, the final
+// score table comes up by itself with the referee's scores and the winner, and the next game
+// waits behind it (its deal would put the scores back to zero): the table, the grid and the
+// badges keep the final scores until the player closes it; then the next game is dealt.
+// The times stand still while the test reads them: the ended hand's time ends when the test has
+// read the hand (held at the table's timer), the balloon's when the test moves the table's clock,
+// the service's wait before the next game when the test has read the finished one; so each is
+// read as it is however long the machine takes before the test looks.
+TEST_F(TekBasinaOnlineSaatli, EachHandsResultAndTheFinalScoreTableStayReadableBeforeTheNextDeal)
 {
-    localsvc::ServiceOptions o = secenekler(3000);
-    o.nextGameMs = 2000;
-    servisBaslat(std::move(o));
+    servisBaslat(secenekler());
     ac();
     misafirTutulanMasayaOturur(nullptr);
     ASSERT_FALSE(HasFatalFailure());
     const uint8_t benim = altYapi()->BenimYerNoyuVer();
     ASSERT_TRUE(QTest::qWaitFor([&] { return online()->masa().raf(0).TasSayisiVer() > 0; }, kCap));
+    TSureTutucu elSonucu(online()->elSonucuTimer());
 
     auto atilanSayisi = [&] {
         size_t n = 0;
@@ -538,6 +573,7 @@ TEST_F(TekBasinaOnline, EachHandsResultAndTheFinalScoreTableStayReadableBeforeTh
         SCOPED_TRACE(testing::Message() << "end of hand " << el);
         EXPECT_EQ(online()->ortakModel().kacinciEl(), el + 1);
         EXPECT_TRUE(online()->elSonucuTimer().isActive());
+        EXPECT_EQ(online()->elSonucuTimer().interval(), 1200);
         ASSERT_TRUE(QTest::qWaitFor([&] { return bekleyenDagitim() || !online()->elSonucuTimer().isActive(); }, kCap));
         EXPECT_TRUE(bekleyenDagitim()) << "the deal was played with the ended hand";
         EXPECT_GT(atilanSayisi(), 0u);
@@ -551,6 +587,10 @@ TEST_F(TekBasinaOnline, EachHandsResultAndTheFinalScoreTableStayReadableBeforeTh
         }
         if (elSonlari == 1)
             ekran("online_hand_result.png");
+        // The balloon goes with its time, and so does the ended hand.
+        m_saat.advance(1200);
+        EXPECT_FALSE(yuzey()->uyarilar()->BalonGosterimde());
+        EXPECT_TRUE(elSonucu.bitir());
         // Then the next hand is dealt (the table is the referee's again at his next turn).
         ASSERT_TRUE(QTest::qWaitFor([&] {
             return !online()->elSonucuTimer().isActive() && !bekleyenDagitim() && kuyrukBos();
@@ -571,6 +611,7 @@ TEST_F(TekBasinaOnline, EachHandsResultAndTheFinalScoreTableStayReadableBeforeTh
                 eller[s].push_back(satir[s]);
     });
     puan = h.toplam;
+    ASSERT_EQ(eller[0].size(), 3u) << "the referee's hands";
     EXPECT_NE(kabuk()->MyDialog()->GetFrame(6, false), nullptr); // on the score table's layer
     ASSERT_EQ(son->satirSayisi(), 6); // the nicks, three hands, the totals, the winner
     for (int e = 0; e < 3; ++e)
@@ -586,8 +627,9 @@ TEST_F(TekBasinaOnline, EachHandsResultAndTheFinalScoreTableStayReadableBeforeTh
     EXPECT_EQ(son->satirMetinleri(5), (QStringList{QStringLiteral("Kazanan"), kazananlar.join(QStringLiteral(", "))}));
     ekran("online_final_score_table.png");
 
-    // The service starts the next game; its deal waits behind the open table, which keeps the
-    // final scores, as do the grid and the badges.
+    // The service starts the next game (its wait is over); its deal waits behind the open table,
+    // which keeps the final scores, as do the grid and the badges.
+    sunucuda(1, [&](localsvc::GameServer &) { EXPECT_EQ(m_servisSaati.bitir(), 1); });
     ASSERT_TRUE(QTest::qWaitFor([&] { return bekleyenDagitim(); }, kCap));
     const Hakem yeni = hakem(1, benim);
     EXPECT_FALSE(yeni.bitti);

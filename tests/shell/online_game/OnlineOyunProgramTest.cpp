@@ -12,6 +12,7 @@
 #include "tests/support/OnlineOyunOrtami.h"
 #include "tests/support/OyunIsleriSahtesi.h"
 #include "tests/support/PikselSayaci.h"
+#include "tests/support/SureTutucu.h"
 #include "tests/support/UyariSayaci.h"
 #include "tests/support/YerlesikBellek.h"
 
@@ -534,6 +535,9 @@ TEST_F(OnlineOyunProgramTest, TheUserPlaysAWhole101GameAgainstThreeComputerSeats
     oyunuBaslat(std::move(o));
     ASSERT_FALSE(HasFatalFailure());
     const uint8_t benim = m_benim;
+    // The table's reset after the game's end waits for as long as the test reads the final
+    // table, however long the machine takes before it looks.
+    TSureTutucu sifirlama(online()->oyunBittiSifirlaTimer());
 
     int hamlem = 0;
     int sonEl = 1;
