@@ -1589,8 +1589,9 @@ TEST_P(DusenOyuncuProgramTest, AfterADropTheTableWaitsForTheWindowOnlyAndEveryCl
     servis->call([&](localsvc::LocalService &s) {
         const auto kayit = s.context().lobby().gameRecord(ayseNick);
         ASSERT_TRUE(kayit || ceza == 0);
-        if (kayit)
+        if (kayit) {
             EXPECT_EQ(kayit->points, ayseDustu);
+        }
     });
 
     // MEHMET taps her free seat in the table list: he is told the table waits for her.
