@@ -414,12 +414,13 @@ def check_window(where, a, w):
     return found + missed, records[0]["name"], records
 
 
-def report(where, a, expect=(), active=None):
+def report(where, a, expect=(), active=None, unmet=None):
     """Checks every window of the client on show, and the step's expected windows (see
     expectation_faults); a window that is not yet there is waited for a little (bounded). Then
     the keyboard: with the window the user works in active (the main form unless `active` names
     another), no focused object may be out of show or without a name (focus_faults). Every fault
-    goes to FOUND; False when there was any."""
+    goes to FOUND; False when there was any. With unmet (a list), the expectations the reading
+    did not find are put in it too."""
     for attempt in range(3):
         seen, found = [], []
         for w in windows(a):
@@ -434,6 +435,8 @@ def report(where, a, expect=(), active=None):
         time.sleep(1)
     for line in missing:
         print("  " + line)
+    if unmet is not None:
+        unmet.extend(missing)
     w = window_named(a, active or MAIN)
     if w is not None:
         activate(a, w)
@@ -655,8 +658,10 @@ def ask_and_answer(a, ask, question, button, outcome, where=None, expect=()):
     is on show (a busy client shows the dialog before its buttons), until outcome() holds. The
     client answers a question left alone for 10 s with İptal itself, and a busy machine can take
     that long between the question and the press: a question that went by itself is asked again
-    (at most 5 times). With where, the windows are checked while the question is on show (a check
-    during which it went is made again on the next asking). ask() may end the client instead of
+    (at most 5 times). With where, the windows are checked while the question is on show: a check
+    whose reading found the question stands even when the question went by itself before the
+    check ended (its time-out answers it as İptal does, so outcome() may then hold); one whose
+    reading missed it is made again on the next asking. ask() may end the client instead of
     asking (a close with no game running): outcome() then holds at once."""
     for attempt in range(5):
         if attempt:
@@ -669,10 +674,16 @@ def ask_and_answer(a, ask, question, button, outcome, where=None, expect=()):
         if d is None:
             continue
         if where:
-            mark = len(FOUND)
-            report(where, a, expect)
+            mark, unmet = len(FOUND), []
+            report(where, a, expect, unmet=unmet)
             if question_dialog(a, question, button) is None:
-                del FOUND[mark:]
+                if unmet:
+                    del FOUND[mark:]
+                    continue
+                where = None
+                print("  (the question went by itself after its windows were read)")
+                if outcome():
+                    return
                 continue
             where = None
         d = question_dialog(a, question, button)
