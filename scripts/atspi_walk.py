@@ -1649,13 +1649,19 @@ def online(a):
             return (mine or [i for i in rows if name(i).split(",")[0] != NICK] or [None])[0]
         return None
     nicks = wait_for("the guest's nick in the room's list", nick_on_show, root=a)
-    press(nicks, "the nick " + name(nicks))
-    wait_for("the private panel", lambda: find_where(a, lambda o: role(o) == "page tab"
-                                                     and name(nicks).split(",")[0] == name(o)), root=a)
+    # The panel's tab names whom it is with: the crowd re-sorts the list, so its row may show
+    # another person a moment after the press (and the press may have met the row's next person).
+    row = name(nicks)
+    press(nicks, "the nick " + row)
+
+    def private_tab():
+        tabs = find(a, "Özel mesaj sekmeleri", "page tab list")
+        names = [name(o) for o in children(tabs) if role(o) == "page tab"] if tabs is not None else []
+        return row.split(",")[0] if row.split(",")[0] in names else (names[0] if len(names) == 1 else None)
+    tab = wait_for("the private panel", private_tab, root=a)
     clean = report("a private panel", a, [(MAIN, 35, [("page tab list", "Özel mesaj sekmeleri"),
                                                         ("label", CHAT_AREA)])]) and clean
     # Escape in the private panel closes it, as its "Kapat" does.
-    tab = name(nicks).split(",")[0]
     escape_closes_panel(a, "the private panel", lambda: None, lambda: private_panel(a, tab))
 
     # The room's menu is on the room's own page.
