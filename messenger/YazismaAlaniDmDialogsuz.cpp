@@ -73,14 +73,14 @@ bool TYaziSatir::yerlestir()
 {
     if (m_dizgi.width == width())
         return false;
-    ui::ChatRowSpec spec;
-    spec.rowHeight = satirH;
-    spec.left = solBosluk;
-    spec.iconSize = RoundToInt(imageH);
-    spec.iconMarginX = 2;
-    spec.iconTop = 0;
+    ui::ChatRowMetrics metrics;
+    metrics.rowHeight = satirH;
+    metrics.left = solBosluk;
+    metrics.iconSize = RoundToInt(imageH);
+    metrics.iconMarginX = 2;
+    metrics.iconTop = 0;
     const int onceki = m_dizgi.rows;
-    m_dizgi = ui::layoutChatLine(m_satir, width(), font(), spec);
+    m_dizgi = ui::layoutChatLine(m_satir, width(), font(), metrics);
     update();
     return m_dizgi.rows != onceki;
 }

@@ -59,7 +59,7 @@ public:
     void SetIsaretli(uint8_t deger) { isaretli = deger; }
     // Where every row starts, in from the line's left edge.
     void setSolBosluk(int px);
-    // The rows the line takes on its width, and where its pieces fall on them.
+    // The rows the line takes on its width, and where its fragments fall on them.
     int SatirSayisi() const { return m_dizgi.rows; }
     const ui::ChatLineLayout &Dizgi() const { return m_dizgi; }
 

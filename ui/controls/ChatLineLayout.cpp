@@ -41,13 +41,13 @@ double firstWordWidth(const QFont &font, const QString &text)
     return QFontMetricsF(font).horizontalAdvance(text.left(end).trimmed());
 }
 
-// Lays the line's pieces row by row. x: where the next piece goes on the current row.
+// Lays the line's fragments row by row. x: where the next fragment goes on the current row.
 class RowFiller
 {
 public:
-    RowFiller(const ChatRowSpec &spec, double width, QVector<ChatPiece> &pieces)
-        : m_spec(spec), m_right(std::max(width, spec.left + std::max(spec.rowHeight, 1.0))), m_x(spec.left),
-          m_pieces(pieces)
+    RowFiller(const ChatRowMetrics &metrics, double width, QVector<ChatFragment> &fragments)
+        : m_metrics(metrics), m_right(std::max(width, metrics.left + std::max(metrics.rowHeight, 1.0))), m_x(metrics.left),
+          m_fragments(fragments)
     {
     }
 
@@ -55,26 +55,26 @@ public:
 
     void icon(int item)
     {
-        const double w = m_spec.iconMarginX + m_spec.iconSize;
-        if (m_x > m_spec.left && m_x + w > m_right)
+        const double w = m_metrics.iconMarginX + m_metrics.iconSize;
+        if (m_x > m_metrics.left && m_x + w > m_right)
             newRow();
-        m_pieces.push_back({item, 0, 0,
-                            QRectF(m_x + m_spec.iconMarginX, top() + m_spec.iconTop, m_spec.iconSize, m_spec.iconSize)});
-        m_x += w + m_spec.iconMarginX;
+        m_fragments.push_back({item, 0, 0,
+                            QRectF(m_x + m_metrics.iconMarginX, top() + m_metrics.iconTop, m_metrics.iconSize, m_metrics.iconSize)});
+        m_x += w + m_metrics.iconMarginX;
     }
 
     void run(int item, const ChatRun &r, const QFont &base)
     {
         const double advance = runAdvance(base, r);
-        const double taken = r.ekleme ? chatRunWidth(base, r, m_spec) : advance;
+        const double taken = r.ekleme ? chatRunWidth(base, r, m_metrics) : advance;
         if (m_x + advance <= m_right || r.text.isEmpty()) {
-            m_pieces.push_back({item, 0, int(r.text.size()), QRectF(m_x, top(), fillOr(r, advance), m_spec.rowHeight)});
+            m_fragments.push_back({item, 0, int(r.text.size()), QRectF(m_x, top(), fillOr(r, advance), m_metrics.rowHeight)});
             m_x += taken;
             return;
         }
         // Over more rows. The run starts on this row only when its first word fits what is left.
         const QFont font = chatRunFont(base, r);
-        if (m_x > m_spec.left && (m_x >= m_right || m_x + firstWordWidth(font, r.text) > m_right))
+        if (m_x > m_metrics.left && (m_x >= m_right || m_x + firstWordWidth(font, r.text) > m_right))
             newRow();
         QTextLayout layout(r.text, font);
         QTextOption option;
@@ -87,13 +87,13 @@ public:
             const int start = line.textStart(), length = line.textLength();
             const QTextLine next = layout.createLine();
             if (next.isValid()) {
-                m_pieces.push_back(
-                    {item, start, length, QRectF(m_x, top(), fillOr(r, line.naturalTextWidth()), m_spec.rowHeight)});
+                m_fragments.push_back(
+                    {item, start, length, QRectF(m_x, top(), fillOr(r, line.naturalTextWidth()), m_metrics.rowHeight)});
                 newRow();
             } else {
                 // The run's last row: what follows it comes after its full advance.
                 const double w = line.horizontalAdvance();
-                m_pieces.push_back({item, start, length, QRectF(m_x, top(), fillOr(r, w), m_spec.rowHeight)});
+                m_fragments.push_back({item, start, length, QRectF(m_x, top(), fillOr(r, w), m_metrics.rowHeight)});
                 m_x += w + (taken - advance);
             }
             line = next;
@@ -102,42 +102,42 @@ public:
     }
 
 private:
-    double top() const { return m_row * m_spec.rowHeight; }
+    double top() const { return m_row * m_metrics.rowHeight; }
     void newRow()
     {
         ++m_row;
-        m_x = m_spec.left;
+        m_x = m_metrics.left;
     }
     // A run that fills the line takes the rest of each of its rows.
     double fillOr(const ChatRun &r, double w) const { return r.ekleme ? w : std::max(w, m_right - m_x); }
 
-    const ChatRowSpec &m_spec;
+    const ChatRowMetrics &m_metrics;
     const double m_right;
     double m_x;
     int m_row = 0;
-    QVector<ChatPiece> &m_pieces;
+    QVector<ChatFragment> &m_fragments;
 };
 
 } // namespace
 
-double chatRunWidth(const QFont &base, const ChatRun &r, const ChatRowSpec &spec)
+double chatRunWidth(const QFont &base, const ChatRun &r, const ChatRowMetrics &metrics)
 {
     if (r.width < 0) {
         const double advance = runAdvance(base, r);
         // The character-class estimate leaves the gaps between runs; never narrower than the text.
-        r.width = spec.estimatedRunWidths
+        r.width = metrics.estimatedRunWidths
                       ? std::max(double(EstimateTextWidth(r.text, r.bold, float(r.fontSize))), advance)
                       : advance;
     }
     return r.width;
 }
 
-ChatLineLayout layoutChatLine(const ChatLine &line, double width, const QFont &base, const ChatRowSpec &spec)
+ChatLineLayout layoutChatLine(const ChatLine &line, double width, const QFont &base, const ChatRowMetrics &metrics)
 {
     ChatLineLayout out;
     out.width = width;
-    out.pieces.reserve(line.items.size());
-    RowFiller rows(spec, width, out.pieces);
+    out.fragments.reserve(line.items.size());
+    RowFiller rows(metrics, width, out.fragments);
     // Runs and icons that follow each other first, in their order; a run that fills the line
     // after them.
     for (int k = 0; k < line.items.size(); ++k) {
@@ -159,11 +159,11 @@ ChatLineLayout layoutChatLine(const ChatLine &line, double width, const QFont &b
 void paintChatLine(QPainter &p, const ChatLine &line, const ChatLineLayout &layout, QPointF origin,
                    const QFont &base, double top, double bottom)
 {
-    for (const ChatPiece &piece : layout.pieces) {
-        const QRectF r = piece.rect.translated(origin);
+    for (const ChatFragment &fragment : layout.fragments) {
+        const QRectF r = fragment.rect.translated(origin);
         if (r.bottom() < top || r.top() > bottom)
             continue;
-        const ChatLine::Item &it = line.items[piece.item];
+        const ChatLine::Item &it = line.items[fragment.item];
         if (it.icon) {
             const QImage &img = line.icons[it.index];
             if (!img.isNull())
@@ -175,8 +175,8 @@ void paintChatLine(QPainter &p, const ChatLine &line, const ChatLineLayout &layo
         p.setPen(toQColor(run.color));
         // An italic letter may reach past its advance: drawn whole.
         p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip,
-                   piece.start == 0 && piece.length == run.text.size() ? run.text
-                                                                       : run.text.mid(piece.start, piece.length));
+                   fragment.start == 0 && fragment.length == run.text.size() ? run.text
+                                                                       : run.text.mid(fragment.start, fragment.length));
     }
 }
 

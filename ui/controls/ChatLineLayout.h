@@ -16,7 +16,7 @@ class QPainter;
 namespace ui {
 
 // The geometry a line is laid out in.
-struct ChatRowSpec {
+struct ChatRowMetrics {
     double rowHeight = 23;
     double left = 0;          // where every row starts
     double iconSize = 17;
@@ -30,10 +30,10 @@ struct ChatRowSpec {
 // A run's font: the base font at the run's size (rounded), bold and italic as the run says.
 QFont chatRunFont(const QFont &base, const ChatRun &r);
 // The width a run takes when it fits whole (cached in the run).
-double chatRunWidth(const QFont &base, const ChatRun &r, const ChatRowSpec &spec);
+double chatRunWidth(const QFont &base, const ChatRun &r, const ChatRowMetrics &metrics);
 
-// Lays the line out on width (the line's own width, rows included from spec.left).
-ChatLineLayout layoutChatLine(const ChatLine &line, double width, const QFont &base, const ChatRowSpec &spec);
+// Lays the line out on width (the line's own width, rows included from metrics.left).
+ChatLineLayout layoutChatLine(const ChatLine &line, double width, const QFont &base, const ChatRowMetrics &metrics);
 
 // Draws the laid-out line with its top-left corner at origin; the rows between top and bottom
 // (in the painter's coordinates) only.

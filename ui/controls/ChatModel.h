@@ -41,9 +41,9 @@ struct ChatRun {
     static ChatRun of(const QString &text, double fontSize, AlphaColor color, bool bold, bool italic, bool ekleme);
 };
 
-// One piece of a laid-out line: a whole run, the part of a run that falls on one row, or an
+// One fragment of a laid-out line: a whole run, the part of a run that falls on one row, or an
 // icon, with its place in the line's own coordinates.
-struct ChatPiece {
+struct ChatFragment {
     int item = 0;   // index into ChatLine::items
     int start = 0;  // a run's characters drawn here
     int length = 0;
@@ -52,7 +52,7 @@ struct ChatPiece {
 
 // Where a line's runs and icons fall for one width: as many rows as it needs.
 struct ChatLineLayout {
-    QVector<ChatPiece> pieces;
+    QVector<ChatFragment> fragments;
     int rows = 1;
     double width = -1; // the width laid out for; -1 until laid out
 };

@@ -160,9 +160,9 @@ void TYazismaAlani::lineChanged(quint64 id)
     ui::erisimOgesininAdiDegisti(this, i); // the line reads differently now
 }
 
-ChatRowSpec TYazismaAlani::rowSpec() const
+ChatRowMetrics TYazismaAlani::rowMetrics() const
 {
-    ChatRowSpec s;
+    ChatRowMetrics s;
     s.rowHeight = m_model.satirH();
     s.iconSize = m_model.imageH();
     s.iconMarginX = m_model.iconMarginX();
@@ -175,7 +175,7 @@ void TYazismaAlani::layoutLine(int i)
 {
     const double w = viewport()->width();
     if (i >= 0 && i < m_model.count() && m_model.at(i).layout.width != w)
-        m_model.setLayout(i, layoutChatLine(m_model.at(i), w, font(), rowSpec()));
+        m_model.setLayout(i, layoutChatLine(m_model.at(i), w, font(), rowMetrics()));
 }
 
 void TYazismaAlani::updateRange()

@@ -124,7 +124,7 @@ private:
     void afterAdd();
     void updateRange();
     void hideKeyboard();
-    ui::ChatRowSpec rowSpec() const;
+    ui::ChatRowMetrics rowMetrics() const;
     // Lays line i out on the view's width when it is not laid out for it.
     void layoutLine(int i);
 

@@ -1,4 +1,4 @@
-// The messenger's chat pieces without a connection: the chat text area (line cap, taps, font
+// The messenger's chat parts without a connection: the chat text area (line cap, taps, font
 // sizes, search), the chat window (state captions, typing notice, sending through its owner,
 // the offline message held) and the open-chats set (one window per id, the first one
 // selected, closing the last one removes the chats tab, deferred close).
@@ -133,12 +133,12 @@ TEST(MsnYazismaAlani, TheTextStandsInFromTheLeftEdge)
     a.YaziEkle(cok, QStringLiteral("selam"), true, 0xFF000000, false, false);
     for (TYaziSatir *s : {tek, cok}) {
         ASSERT_TRUE(s->GetilkLabel());
-        ASSERT_FALSE(s->Dizgi().pieces.isEmpty());
-        const QRectF ilk = s->Dizgi().pieces.first().rect; // where the first run is drawn
+        ASSERT_FALSE(s->Dizgi().fragments.isEmpty());
+        const QRectF ilk = s->Dizgi().fragments.first().rect; // where the first run is drawn
         EXPECT_EQ(s->x(), 0);
         EXPECT_EQ(s->mapTo(a.viewport(), ilk.topLeft().toPoint()).x(), 6) << s->GetText().toStdString();
     }
-    EXPECT_EQ(tek->Dizgi().pieces.first().rect.right(), tek->width());
+    EXPECT_EQ(tek->Dizgi().fragments.first().rect.right(), tek->width());
 }
 
 // A line wider than the area goes on over more rows of the same line, as high as its rows, at
@@ -451,7 +451,7 @@ TEST(frmOzel, CentredThenMovedOffTheCentreWithinTheScreen)
 
 // The desktop chat window as a screen reader reads it: its parts carry what they show (the
 // state "[Online]", the typing notice, the contact's line) or no name at all, never the code
-// names of the window's pieces ("LDurumYazi", "LiletiYaziyor", "LyMesajYaz"...).
+// names of the window's parts ("LDurumYazi", "LiletiYaziyor", "LyMesajYaz"...).
 TEST(frmOzel, TheChatWindowReadsNoCodeNames)
 {
     QWidget zemin;

@@ -99,13 +99,13 @@ TEST(TYazismaAlani, ALongLineGoesOnOverMoreRows)
     }
 }
 
-// Where a line's pieces fall: rows break after a blank when the text has one, inside a word only
+// Where a line's fragments fall: rows break after a blank when the text has one, inside a word only
 // when the word alone is wider than a row; a run whose first word does not fit what is left of a
 // row starts on the next one; runs and icons keep their order; nothing passes the width.
 TEST(ChatLineLayout, RowsBreakAtBlanksAndKeepTheOrder)
 {
     QFont base;
-    ChatRowSpec spec;
+    ChatRowMetrics metrics;
     auto run = [](const QString &t, bool ekleme) { return ChatRun::of(t, 12, 0xFF000000, false, false, ekleme); };
     struct Durum
     {
@@ -133,17 +133,17 @@ TEST(ChatLineLayout, RowsBreakAtBlanksAndKeepTheOrder)
             l.add(r);
         for (int k = 0; k < d.ikonlar; ++k)
             l.add(makePlaceholderImage(17, 17, kYesil));
-        const ChatLineLayout dizgi = layoutChatLine(l, genislik, base, spec);
+        const ChatLineLayout dizgi = layoutChatLine(l, genislik, base, metrics);
         EXPECT_GE(dizgi.rows, 2);
         EXPECT_EQ(dizgi.width, genislik);
         QString yazilan;
         QPair<int, double> onceki{-1, -1}; // item, row top
-        for (const ChatPiece &p : dizgi.pieces) {
+        for (const ChatFragment &p : dizgi.fragments) {
             EXPECT_GE(p.item, onceki.first);
             EXPECT_GE(p.rect.top(), onceki.second);
             onceki = {p.item, p.rect.top()};
             EXPECT_LE(p.rect.right(), genislik + 0.5);
-            EXPECT_LT(p.rect.top(), dizgi.rows * spec.rowHeight);
+            EXPECT_LT(p.rect.top(), dizgi.rows * metrics.rowHeight);
             const ChatLine::Item &it = l.items[p.item];
             if (it.icon)
                 continue;
@@ -162,7 +162,7 @@ TEST(ChatLineLayout, RowsBreakAtBlanksAndKeepTheOrder)
         ChatLine tek = l;
         for (ChatRun &r : tek.runs)
             r.width = r.advance = -1;
-        EXPECT_EQ(layoutChatLine(tek, 100000, base, spec).rows, 1);
+        EXPECT_EQ(layoutChatLine(tek, 100000, base, metrics).rows, 1);
     }
 }
 
