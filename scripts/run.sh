@@ -8,6 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
 source scripts/compiler_launcher.sh
+source scripts/client_documents.sh
 # Configured once; later builds re-run the configure step themselves when a CMakeLists.txt
 # changed or a globbed folder gained or lost a file (CONFIGURE_DEPENDS), and moc follows.
 # Line tables only (-g1): enough for a crash's stack, with a smaller and quicker link.
@@ -17,10 +18,11 @@ if [ ! -f build/release/build.ninja ]; then
         -DDEDO_BUILD_TESTS=OFF -DDEDO_BUILD_BENCH=OFF "${launcher_args[@]}" >/dev/null
 fi
 jobs="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
-# The first build says how long it takes: about 7 CPU-seconds a step (measured, RelWithDebInfo).
+# The first build says how long it takes: about 7 CPU-seconds a step (measured, RelWithDebInfo, on
+# cores that nothing else uses); a machine busy with other work takes longer, in proportion.
 if [ ! -x build/release/app/dedo101 ]; then
   steps="$(ninja -C build/release -t commands dedo101 local_service 2>/dev/null | wc -l || true)"
-  echo "First start: building the client on $jobs cores ($steps steps), about $(( (steps * 7 + jobs * 60 - 1) / (jobs * 60) )) minutes."
+  echo "First start: building the client with $jobs jobs ($steps steps), about $(( (steps * 7 + jobs * 60 - 1) / (jobs * 60) )) minutes if nothing else keeps those cores busy (more on a busy machine)."
 fi
 cmake --build build/release -j "$jobs" --target dedo101 local_service
 
@@ -94,6 +96,8 @@ fi
 if [ -n "$joined" ]; then
   echo "A client on this machine already runs the local service: this one joins it (log: $state/service.log)."
   printf '%s' "$variables"
+  # A joining client keeps its settings and remembered logins in a folder of its own.
+  own_documents_folder "$state"
 else
   echo "No service address is configured: starting the local service (log: $state/service.log)."
 fi
