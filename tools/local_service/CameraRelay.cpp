@@ -71,11 +71,11 @@ void CameraRelay::onFrame(GameConnection &from, const QByteArray &packet)
     }
 }
 
-void CameraRelay::forgetGuest(const QString &nick)
+void CameraRelay::forget(const QString &nick, bool guest)
 {
-    m_from.forget(nick, true);
-    m_to.forget(nick, true);
-    m_lastFrame.forget(nick, true);
+    m_from.forget(nick, guest);
+    m_to.forget(nick, guest);
+    m_lastFrame.forget(nick, guest);
 }
 
 bool CameraRelay::mayWatch(const QString &sender, const QString &watcher) const

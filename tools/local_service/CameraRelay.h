@@ -14,7 +14,8 @@
 // enough for a picture (FrameGate), are not relayed (the sender's acknowledgement still comes:
 // his camera goes on). What it keeps per nick (counts, the last frame, a member's profile
 // picture) is kept for a bounded number of nicks, members and guests apart (KeptBySender), so
-// no number of fresh guest nicks pushes out what a member sent; a guest's goes when he logs out.
+// no number of fresh guest nicks pushes out what a member sent; the counts and the last frame,
+// which no answer reads, go when their nick logs out (a member keeps only his picture).
 // Lives on the service's thread, owned by its game server.
 
 #include "tools/local_service/RateLimit.h"
@@ -98,9 +99,9 @@ public:
     // The same for a nick without a client (tests and the command line).
     void switchTableCamera(const QString &nick, bool open);
     bool watchTableCamera(const QString &watcher, const QString &player, bool on);
-    // A guest logged out: what was kept of him (his frame counts and last frame) goes, so the
-    // next guest given his nick starts clean.
-    void forgetGuest(const QString &nick);
+    // A nick logged out: his frame counts and last frame go (nothing reads them again), so the
+    // next guest given his nick starts clean and a member's leave nothing behind.
+    void forget(const QString &nick, bool guest);
     // A nick left his table: his camera closes and his watches end.
     void leftTable(const QString &nick);
     bool tableCameraOpen(const QString &nick) const { return m_openToTable.contains(nick); }

@@ -269,6 +269,7 @@ void ChatOffers::removeLink(const QString &a, const QString &b)
 void ChatOffers::clientLeft(const QString &nick)
 {
     m_offers.forget(nick);
+    m_photos.remove(nick);
     m_lastPhoto.remove(nick);
     const QSet<QString> others = m_linksOf.value(nick);
     for (const QString &other : others)

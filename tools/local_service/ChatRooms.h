@@ -94,8 +94,8 @@ public:
 
     // A chat-family packet from a client (the whole payload, the extended code first).
     void onPacket(GameConnection &from, const QByteArray &packet);
-    // A client went: his camera links end (scripted users' cameras towards him stop); his rates
-    // stay with his nick.
+    // A client went: his camera links and offers end (scripted users' cameras towards him stop)
+    // and the photos kept for him go; his rates stay with his nick.
     void clientLeft(const QString &nick);
 
     // What a scripted user answers to an offer of a kind (kYes unless set; kTimedOut: he lets
@@ -114,7 +114,7 @@ public:
     bool offered(const QString &from, const QString &to) const;
     // What went by, oldest first: "offer 1 3 A>B", "cut A>B", "switch 1 A>B" (at most kKept).
     QStringList seen() const { return m_seen; }
-    // Photos a nick received (from a client) and the last one's bytes.
+    // Photos a nick received (from a client) while he is there, and the last one's bytes.
     int photosTo(const QString &nick) const { return m_photos.value(nick); }
     QByteArray lastPhotoTo(const QString &nick) const { return m_lastPhoto.value(nick); }
     // Frames a scripted user's camera sent over his links.

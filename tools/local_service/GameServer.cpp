@@ -449,6 +449,8 @@ void GameServer::logout(GameConnection &c, bool dropped)
         m_context.setOffline(c.nick, &c);
         if (c.guest)
             forgetGuest(c.nick);
+        else
+            m_camera->forget(c.nick, false);
     }
     c.nick.clear();
 }
@@ -461,7 +463,7 @@ void GameServer::forgetGuest(const QString &nick)
     m_likes.remove(key);
     const QString about = QLatin1Char(' ') + key;
     m_likedBy.removeIf([&about](const auto &rating) { return rating.key().endsWith(about); });
-    m_camera->forgetGuest(nick);
+    m_camera->forget(nick, true);
 }
 
 void GameServer::leaveRoom(GameConnection &c, bool dropped)

@@ -52,8 +52,10 @@ constexpr uint8_t kFriendNotice = 0x04;
 constexpr uint8_t kWriteRequest = 0x05;
 } // namespace lobby
 
-// The top lists carry a count byte: never more rows than it can say.
+// The top lists and the offline-message headers carry a count byte: never more rows than it
+// can say.
 constexpr int kTopListRows = 255;
+constexpr int kOfflineHeaderRows = 255;
 constexpr int kPopularRows = 10;
 
 // A date (days since 1899-12-30, a double) read after the given position (8 bytes, little-endian); nullopt when short.
@@ -190,13 +192,16 @@ bool GameServer::handleLobby(GameConnection &c, const QByteArray &p)
         return true;
     }
     case lobby::kOfflineHeaders: {
+        // The count byte carries at most 255 headers and a box may hold more: the newest come
+        // first, so what came last (a friend's share among it) is always listed, and each
+        // message read makes room in the next list for one older.
         const QList<OfflineMessage> l = store.waiting(c.nick);
-        const int n = std::min<int>(int(l.size()), 255);
+        const int n = std::min<int>(int(l.size()), kOfflineHeaderRows);
         if (n == 0)
             return true;
         PacketWriter w(lobby::kOfflineHeaders);
         w.u8(uint8_t(n));
-        for (int i = 0; i < n; ++i)
+        for (qsizetype i = l.size() - 1; i >= l.size() - n; --i)
             w.text(l[i].from).f64(l[i].when);
         c.send(w.bytes());
         return true;

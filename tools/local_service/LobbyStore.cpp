@@ -89,8 +89,10 @@ std::optional<OfflineMessage> LobbyStore::take(const QString &nick, const QStrin
         if (m.from == key(from) && std::abs(m.when - when) < kMatch) {
             OfflineMessage out = m;
             it->removeAt(i);
-            if (int &n = m_leftBy[out.from]; n > 0)
-                --n;
+            if (it->isEmpty())
+                m_boxes.erase(it);
+            if (auto by = m_leftBy.find(out.from); by != m_leftBy.end() && --*by <= 0)
+                m_leftBy.erase(by);
             return out;
         }
     }

@@ -59,9 +59,10 @@ public:
 
     // exists: whether the recipient is a member.
     SendResult leave(const QString &from, const QString &to, const QString &text, bool exists, const QDateTime &now);
+    // The nick's box in the order its messages came, the oldest first.
     QList<OfflineMessage> waiting(const QString &nick) const;
     // Takes the message of that sender and time out of the nick's box (a time within half a
-    // millisecond matches).
+    // millisecond matches); an emptied box and a sender with nothing waiting keep no entry.
     std::optional<OfflineMessage> take(const QString &nick, const QString &from, double when);
 
     // The extra-points balance a member keeps between logins (none until his first login).

@@ -38,9 +38,7 @@ std::pair<QString, QString> linkKey(const QString &a, const QString &b) { return
 
 void MessengerService::cameraLog(const QString &nick, const QString &entry)
 {
-    QStringList &l = m_cameraLog[nick];
-    if (l.size() < 1000)
-        l << entry;
+    keepNewest(m_records[nick].cameraLog, entry, kRecordKept);
 }
 
 bool MessengerService::scriptedOnline(const QString &nick) const
@@ -72,7 +70,6 @@ void MessengerService::linkCamera(const QString &a, const QString &b, bool on)
 
 void MessengerService::cameraGone(const QString &nick)
 {
-    m_lastCameraFrame.remove(nick);
     m_cameraOffers.forget(nick);
     for (auto it = m_cameraLinks.begin(); it != m_cameraLinks.end();)
         it = it->first.first == nick || it->first.second == nick ? m_cameraLinks.erase(it) : std::next(it);
@@ -111,7 +108,7 @@ void MessengerService::streamScriptedCamera(const QString &contact, const QStrin
         messengerwire::putI32(p, int32_t(jpeg.size()));
         p.append(jpeg);
         if (sendPicture(*se, p))
-            ++m_cameraFramesTo[to];
+            ++m_records[to].cameraFramesTo;
         streamScriptedCamera(contact, to, left - 1);
     });
 }
@@ -175,7 +172,7 @@ bool MessengerService::handleCamera(Session &se, uint8_t c, const QByteArray &pa
             return true;
         }
         const QByteArray jpeg = r.rest();
-        ++m_cameraFramesFrom[me];
+        ++m_records[me].cameraFramesFrom;
         QByteArray p = nickPacket(84, me);
         messengerwire::putI32(p, length);
         p.append(jpeg);
@@ -192,11 +189,11 @@ bool MessengerService::handleCamera(Session &se, uint8_t c, const QByteArray &pa
                 continue; // only the other side of a link is sent my frames
             linked = true;
             if (Session *o = sessionOf(w); o && sendPicture(*o, p))
-                ++m_cameraFramesTo[w];
+                ++m_records[w].cameraFramesTo;
         }
         // Only a frame that went over a link is kept (until the sender goes offline).
         if (linked)
-            m_lastCameraFrame[me] = jpeg;
+            m_records[me].lastCameraFrame = jpeg;
         if (m_cameraAcks) {
             send(se, messengerwire::code(83));
             ++m_cameraAcksSent;

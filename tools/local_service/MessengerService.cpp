@@ -402,6 +402,7 @@ void MessengerService::wentOffline(const QString &nick)
     // A second device of the same account keeps it online.
     if (nick.isEmpty() || loggedIn(nick))
         return;
+    m_records.remove(nick);
     cameraGone(nick);
     QByteArray p = code(50);
     putText(p, nick);
@@ -621,7 +622,11 @@ void MessengerService::handle(Session &se, const QByteArray &payload)
             ++m_rateLimited;
             return;
         }
-        m_typing[{se.nick, to}] = st;
+        if (!m_accounts.find(to)) {
+            std::map<QString, int> &typing = m_records[se.nick].typing;
+            keepBounded(typing, to, kRecordKept);
+            typing[to] = st;
+        }
         if (Session *o = sessionOf(to); o && !blocks(to, se.nick)) {
             QByteArray p = code(76);
             putText(p, se.nick);
@@ -745,12 +750,10 @@ void MessengerService::chatMessage(Session &se, PacketReader &r)
     if (!ratesOf(se).lines.take(target, m_scheduler.nowMs(), kLineBurst, kLineEveryMs, kConversationsKept)) {
         ++m_rateLimited;
     } else {
-        // Kept only for a nick that exists.
-        if (known(target)) {
-            QStringList &log = m_messages[{se.nick, target}];
-            if (log.size() < 1000)
-                log << text;
-        }
+        // What reaches a contact the service plays is kept for this login (an account's own
+        // client gets what is sent to it).
+        if (!m_accounts.find(target) && known(target))
+            keepNewest(m_records[se.nick].lines, target + u'\n' + text, kRecordKept);
         if (Session *o = sessionOf(target); o && !blocks(target, se.nick)) {
             p.append(char(0));
             putText(p, se.nick);
@@ -823,14 +826,21 @@ void MessengerService::typingFrom(const QString &from, const QString &to, uint8_
 
 QStringList MessengerService::messagesFrom(const QString &from, const QString &to) const
 {
-    auto it = m_messages.find({from, to});
-    return it == m_messages.end() ? QStringList() : it->second;
+    QStringList l;
+    const QString prefix = to + u'\n';
+    for (const QString &line : m_records.value(from).lines)
+        if (line.startsWith(prefix))
+            l << line.mid(prefix.size());
+    return l;
 }
 
 int MessengerService::typingOf(const QString &from, const QString &to) const
 {
-    auto it = m_typing.find({from, to});
-    return it == m_typing.end() ? -1 : it->second;
+    const auto record = m_records.constFind(from);
+    if (record == m_records.constEnd())
+        return -1;
+    const auto it = record->typing.find(to);
+    return it == record->typing.end() ? -1 : it->second;
 }
 
 bool MessengerService::listsContact(const QString &owner, const QString &nick) const
@@ -866,13 +876,18 @@ bool MessengerService::known(const QString &nick) const
 MessengerService::Stores MessengerService::stores() const
 {
     Stores st;
-    st.typing = m_typing.size();
-    st.messagePairs = m_messages.size();
+    for (const LoginRecord &r : m_records) {
+        st.typing += r.typing.size();
+        st.lines += size_t(r.lines.size());
+        st.refused += size_t(r.refused.size());
+        st.recordEntries += r.typing.size()
+            + size_t(r.lines.size() + r.cameraLog.size() + r.accepted.size() + r.refused.size() + r.sent.size());
+        st.cameraFrames += r.lastCameraFrame.isEmpty() ? 0 : 1;
+    }
+    st.loginRecords = size_t(m_records.size());
     for (const auto &[owner, nicks] : m_blocked)
         st.blocked += size_t(nicks.size());
     st.offerWindows = m_offerWindows.size();
-    for (const QStringList &l : m_refusedOffers)
-        st.refused += size_t(l.size());
     for (const QStringList &l : m_offersIn)
         st.offersIn += size_t(l.size());
     for (const auto &[to, held] : m_offlineHeld)

@@ -160,10 +160,11 @@ public:
     int pingAnswers() const { return m_pingAnswers; }
     // Friend offers: a scripted or seeded person offers friendship to a logged-in account (62).
     void offerFrom(const QString &to, const QString &from);
-    // What the accounts did with offers (65, 63) and which offers they sent (61), in order.
-    QStringList acceptedOffers(const QString &nick) const { return m_accepted.value(nick); }
-    QStringList refusedOffers(const QString &nick) const { return m_refusedOffers.value(nick); }
-    QStringList sentOffers(const QString &nick) const { return m_sentOffers.value(nick); }
+    // What a logged-in account did with offers during this login (65, 63) and which offers it
+    // sent (61), in order (the newest kRecordKept of each).
+    QStringList acceptedOffers(const QString &nick) const { return m_records.value(nick).accepted; }
+    QStringList refusedOffers(const QString &nick) const { return m_records.value(nick).refused; }
+    QStringList sentOffers(const QString &nick) const { return m_records.value(nick).sent; }
     // The offers an account sent that wait for an answer (its waiting group at login).
     QStringList pendingOffers(const QString &nick) const;
     void setOfferAnswer(int result) { m_options.book.offerAnswer = result; }
@@ -191,8 +192,9 @@ public:
     void setLineCheckDelay(int ms) { m_lineCheckMs = ms; }
     int lineChecks() const { return m_lineChecks; }
     void typingFrom(const QString &from, const QString &to, uint8_t state);
-    // What an account sent: its chat messages (73) to a nick and its last typing state (76)
-    // towards a nick (-1: none yet).
+    // What a logged-in account sent during this login to a contact the service plays itself (an
+    // account's own client gets what is sent to it): its chat messages (73), the newest
+    // kRecordKept of them, and its last typing state (76, -1: none yet).
     QStringList messagesFrom(const QString &from, const QString &to) const;
     int typingOf(const QString &from, const QString &to) const;
     // Removals (66): whether the account still lists the nick, and whom it blocked.
@@ -233,14 +235,15 @@ public:
         m_scriptedCameraMs = afterMs;
     }
     void setCameraAcknowledge(bool on) { m_cameraAcks = on; }
-    // Frames an account sent (84) and frames the service delivered to it; the last frame it sent
-    // over a link (kept while it is online).
-    int cameraFramesFrom(const QString &nick) const { return m_cameraFramesFrom.value(nick); }
-    int cameraFramesTo(const QString &nick) const { return m_cameraFramesTo.value(nick); }
-    QByteArray lastCameraFrameFrom(const QString &nick) const { return m_lastCameraFrame.value(nick); }
-    // What an account did with cameras, in order: "presence 1", "offer ZEYNEP", "answer ZEYNEP 1",
-    // "switch ZEYNEP 0", "cut ZEYNEP".
-    QStringList cameraLog(const QString &nick) const { return m_cameraLog.value(nick); }
+    // Frames a logged-in account sent (84) and frames the service delivered to it during this
+    // login; the last frame it sent over a link.
+    int cameraFramesFrom(const QString &nick) const { return m_records.value(nick).cameraFramesFrom; }
+    int cameraFramesTo(const QString &nick) const { return m_records.value(nick).cameraFramesTo; }
+    QByteArray lastCameraFrameFrom(const QString &nick) const { return m_records.value(nick).lastCameraFrame; }
+    // What a logged-in account did with cameras during this login, in order (the newest
+    // kRecordKept): "presence 1", "offer ZEYNEP", "answer ZEYNEP 1", "switch ZEYNEP 0",
+    // "cut ZEYNEP".
+    QStringList cameraLog(const QString &nick) const { return m_records.value(nick).cameraLog; }
     bool cameraLinked(const QString &a, const QString &b) const;
     int cameraDropped() const { return m_cameraDropped; }
     int cameraAcks() const { return m_cameraAcksSent; }
@@ -283,18 +286,21 @@ public:
     static constexpr int kLineBurst = 30;
     static constexpr int kLineEveryMs = 400;
     static constexpr int kConversationsKept = 32;
-    // Entries kept per account of its answered and sent offers (the tests' record).
-    static constexpr qsizetype kOffersKept = 256;
+    // Entries of each kind the record of one login keeps (LoginRecord): the newest lines, camera
+    // steps and offers, and the typing states towards that many contacts.
+    static constexpr qsizetype kRecordKept = 64;
     // Offers one account may have waiting for an answer (past it an offer is answered with the
     // offer limit), and offers it is told of and has not answered (past it the oldest is
     // forgotten; it comes again at the next login while it waits).
     static constexpr qsizetype kOffersWaiting = 64;
     // What the service keeps for clients' requests, for the hostile-client tests: typing states,
-    // chat-line pairs, blocked nicks (all owners), offer windows, refused offers (all accounts).
+    // chat lines, blocked nicks (all owners), offer windows, refused offers (all accounts), the
+    // accounts with a login record and the entries of those records (lines, typing states,
+    // camera steps and offers), and the last camera frames kept.
     struct Stores
     {
-        size_t typing = 0, messagePairs = 0, blocked = 0, offerWindows = 0, refused = 0, offersIn = 0,
-               offlineHeld = 0;
+        size_t typing = 0, lines = 0, blocked = 0, offerWindows = 0, refused = 0, offersIn = 0, offlineHeld = 0,
+               loginRecords = 0, recordEntries = 0, cameraFrames = 0;
     };
 
     // ---- Offline messages (74) and the last-login question (70), MessengerSocial.cpp ----
@@ -391,7 +397,7 @@ private:
     // Limiters of the lines clients can make happen: offers, camera packets, logins, connections.
     TUyariSiniri m_offerLog, m_cameraLogLimit, m_loginLog, m_connectionLog;
     // An account's last chat connection ended (closed by either side): its friends who are
-    // logged in are told it went offline (50).
+    // logged in are told it went offline (50), and the record of its login goes.
     void wentOffline(const QString &nick);
     // Offers, searches and pictures (61, 63, 65, 67, 71, 72); false for other codes.
     bool handleSocial(Session &se, uint8_t c, const QByteArray &payload);
@@ -435,8 +441,19 @@ private:
     int m_replyMs = 900;
     int m_lineCheckMs = 0;
     int m_lineChecks = 0;
-    std::map<std::pair<QString, QString>, QStringList> m_messages; // (from, to)
-    std::map<std::pair<QString, QString>, int> m_typing;
+    // What the service keeps of one login of an account, read by no answer of the service
+    // (the tests ask for it): each part holds kRecordKept entries at most, and the whole record
+    // goes when the account's last connection ends, so nothing of it outlives the login.
+    struct LoginRecord
+    {
+        QStringList lines;             // "nick\ntext", to the contacts the service plays
+        std::map<QString, int> typing; // the last typing state towards such a contact
+        QStringList cameraLog;
+        QStringList accepted, refused, sent; // offers
+        int cameraFramesFrom = 0, cameraFramesTo = 0;
+        QByteArray lastCameraFrame; // the last frame sent over a link
+    };
+    QHash<QString, LoginRecord> m_records; // by logged-in account
     std::map<QString, QSet<QString>> m_blocked;
     std::map<std::pair<QString, QString>, RateWindow> m_offerWindows; // (from, to)
     // By account, for the service's life (one entry per account at most: only an account logs in).
@@ -446,9 +463,6 @@ private:
     void chatMessage(Session &se, PacketReader &r);
     void scriptedReply(const QString &contact, const QString &to, const QString &text);
     QHash<QString, QStringList> m_offersIn; // offers waiting for the account's answer
-    QHash<QString, QStringList> m_accepted;
-    QHash<QString, QStringList> m_refusedOffers;
-    QHash<QString, QStringList> m_sentOffers;
     int m_searchRequests = 0;
     int m_pictureRequests = 0;
     // Camera links (78 to 84); false for other codes.
@@ -456,7 +470,7 @@ private:
     void cameraLog(const QString &nick, const QString &entry);
     bool scriptedOnline(const QString &nick) const;
     void linkCamera(const QString &a, const QString &b, bool on);
-    // An account went offline: its camera links end and its last frame is forgotten.
+    // An account went offline: its camera links and offers end.
     void cameraGone(const QString &nick);
     void streamScriptedCamera(const QString &contact, const QString &to, int left);
     // Sends a camera picture while the client's output is short enough for one (FrameGate);
@@ -468,10 +482,6 @@ private:
     int m_scriptedCameraAnswer = 1;
     int m_scriptedCameraMs = 300;
     bool m_cameraAcks = true;
-    QHash<QString, int> m_cameraFramesFrom;
-    QHash<QString, int> m_cameraFramesTo;
-    QHash<QString, QByteArray> m_lastCameraFrame;
-    QHash<QString, QStringList> m_cameraLog;
     int m_cameraDropped = 0;
     int m_cameraAcksSent = 0;
 };

@@ -18,8 +18,15 @@
 
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
+#include <cstdio>
 #include <memory>
+#include <unistd.h>
 #include <vector>
+
+// The sanitizers' count of the bytes allocated, when one is linked in.
+extern "C" __attribute__((weak)) size_t __sanitizer_get_current_allocated_bytes();
 
 using namespace localsvc;
 using namespace hammessenger;
@@ -44,6 +51,26 @@ protected:
                                     kHamCap);
     }
 };
+
+// The bytes the process holds allocated now (the sanitizer's count under it, the C library's
+// otherwise), and its resident memory.
+size_t yigin()
+{
+    if (__sanitizer_get_current_allocated_bytes)
+        return __sanitizer_get_current_allocated_bytes();
+    return mallinfo2().uordblks;
+}
+
+size_t yerlesik()
+{
+    long toplam = 0, sayfa = 0;
+    if (FILE *f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &toplam, &sayfa) != 2)
+            sayfa = 0;
+        std::fclose(f);
+    }
+    return size_t(sayfa) * size_t(sysconf(_SC_PAGESIZE));
+}
 
 int sayi(const HamIstemci &i, uint8_t kod)
 {
@@ -136,8 +163,6 @@ TEST_F(MessengerSaldirisi, AFriendsFloodOfLinesAndTypingStatesIsCutToTheRate)
     EXPECT_EQ(sayi(ayse, 73), MessengerService::kLineBurst);
     EXPECT_EQ(sayi(ayse, 76), MessengerService::kTypingPerWindow);
     EXPECT_TRUE(servis->loggedIn(QStringLiteral("AYSE")));
-    EXPECT_EQ(servis->messagesFrom(QStringLiteral("DENEME"), QStringLiteral("AYSE")).size(),
-              MessengerService::kLineBurst);
     int iletilmedi = 0;
     for (const QByteArray &p : deneme.gelen)
         iletilmedi += p == b({73, 1}) + nick("AYSE") ? 1 : 0;
@@ -218,7 +243,7 @@ TEST_F(MessengerSaldirisi, RequestsForNicksNobodyHasAreNotKept)
     const MessengerService::Stores sonra = servis->stores();
     EXPECT_EQ(sonra.refused, once.refused);
     EXPECT_EQ(sonra.typing, once.typing);
-    EXPECT_EQ(sonra.messagePairs, once.messagePairs);
+    EXPECT_EQ(sonra.lines, once.lines);
     EXPECT_EQ(sonra.blocked, once.blocked);
     EXPECT_TRUE(servis->blockedBy(QStringLiteral("DENEME")).isEmpty());
     // Each chat line to an absent nick was answered as not delivered.
@@ -265,4 +290,121 @@ TEST_F(MessengerSaldirisi, ConnectionsThatNeverLogInAreCappedAndTimedOut)
     zaman.advance(MessengerService::kLoginDeadlineMs);
     EXPECT_EQ(servis->sessionCount(), 1);
     EXPECT_TRUE(servis->loggedIn(QStringLiteral("AYSE")));
+}
+
+// Four members write to every contact the service plays as fast as their rate lets them (21 600
+// lines of 150 characters), tell typing states, offer their cameras, offer friendship, and
+// DENEME streams camera frames to MEHMET over a link; meanwhile AYSE chats with DENEME. Every line
+// of hers reaches him. While they are logged in the service keeps a small record of each login
+// (it used to keep 1 000 lines for every writer and nick, and a camera log of 1 000 entries, for
+// the service's life); once they have logged out it keeps nothing of them, and the memory the
+// flood took is given back. The figures are printed.
+TEST_F(MessengerSaldirisi, WhatALoginLeftBehindGoesWhenItsAccountLogsOut)
+{
+    const size_t yiginOnce = yigin(), yerlesikOnce = yerlesik();
+    servis->setScriptedCameraAnswer(-1);
+    QStringList hedefler;
+    for (const char *n : {"ZEYNEP", "BURAK", "CEREN", "EMRE", "FATMA", "GOKHAN", "HAKAN", "IREM", "KEREM", "LEYLA",
+                          "MERT", "NAZLI", "OZAN", "SELIN", "TOLGA", "UMUT", "ARDA", "BUSE", "CAN", "DERYA", "EFE",
+                          "FUNDA", "GURKAN", "HANDE", "ILKER", "JALE", "KAAN", "LALE", "MURAT", "NESE"})
+        hedefler << QString::fromLatin1(n);
+    ASSERT_LE(hedefler.size(), MessengerService::kConversationsKept);
+    constexpr int kTur = 6;
+    const QByteArray satir(150, 's');
+    const QStringList yazanlar{QStringLiteral("DENEME"), QStringLiteral("MEHMET"), QStringLiteral("ELIF"),
+                               QStringLiteral("BORA")};
+    size_t yiginSelde = 0, yerlesikSelde = 0;
+    {
+        std::vector<std::unique_ptr<HamIstemci>> istemciler;
+        for (const auto &[ad, parola] : {std::pair{"DENEME", "DENEME1"}, std::pair{"MEHMET", "MEHMET101"},
+                                         std::pair{"ELIF", "ELIF2026"}, std::pair{"BORA", "BORA2026"}}) {
+            istemciler.push_back(std::make_unique<HamIstemci>());
+            ASSERT_TRUE(istemciler.back()->baglan(servis->chatPort(), ad, parola, 1)) << ad;
+        }
+        HamIstemci &deneme = *istemciler.front();
+        HamIstemci &mehmet = *istemciler.at(1);
+        HamIstemci ayse;
+        ASSERT_TRUE(ayse.baglan(servis->chatPort(), "AYSE", "AYSE2024", 0));
+        // DENEME's camera link with MEHMET.
+        deneme.gonder(b({79}) + nick("MEHMET"));
+        ASSERT_TRUE(mehmet.bekleTam(b({79}) + nick("DENEME")));
+        mehmet.gonder(b({80}) + nick("DENEME") + b({1}));
+        ASSERT_TRUE(deneme.bekleTam(b({80}) + nick("MEHMET") + b({1})));
+        int ayseninSatirlari = 0;
+        for (int tur = 0; tur < kTur; ++tur) {
+            for (auto &i : istemciler) {
+                i->gonder(b({78, 1}));
+                for (const QString &h : std::as_const(hedefler)) {
+                    const QByteArray kim = h.toLatin1();
+                    i->gonder(b({76}) + nick(kim.constData()) + b({1}));
+                    if (tur == 0)
+                        i->gonder(b({79}) + nick(kim.constData()));
+                    for (int n = 0; n < MessengerService::kLineBurst; ++n)
+                        i->gonder(b({73}) + nick(kim.constData()) + b({0, 0, 0}) + QByteArray(1, char(satir.size())) + satir);
+                }
+                if (tur == 0)
+                    for (const char *kisi : {"ONUR", "PINAR", "RIZA"})
+                        i->gonder(b({61}) + nick(kisi));
+            }
+            const QByteArray kare(3000, char('a' + tur));
+            for (int n = 0; n < 10; ++n)
+                deneme.gonder(b({84, 1}) + nick("MEHMET") + i32(kare.size()) + kare);
+            for (int n = 0; n < 3; ++n, ++ayseninSatirlari)
+                ayse.gonder(b({73}) + nick("DENEME") + b({0, 0, 0}) + nick("merhaba"));
+            for (auto &i : istemciler)
+                ASSERT_TRUE(islendi(*i));
+            ASSERT_TRUE(islendi(ayse));
+            zaman.advance(60000);
+        }
+        for (auto &i : istemciler)
+            ASSERT_TRUE(islendi(*i));
+        // AYSE, beside them, reached DENEME with every line.
+        int aysedenGelen = 0;
+        for (const QByteArray &p : deneme.gelen)
+            aysedenGelen += p == b({73, 0}) + nick("AYSE") + b({0, 0, 0}) + nick("merhaba") ? 1 : 0;
+        EXPECT_EQ(aysedenGelen, ayseninSatirlari);
+        EXPECT_GT(mehmet.say(84), 0);
+        EXPECT_EQ(servis->cameraFramesTo(QStringLiteral("MEHMET")), mehmet.say(84));
+        // While they are logged in: a small record of each login.
+        const MessengerService::Stores selde = servis->stores();
+        EXPECT_EQ(selde.loginRecords, size_t(yazanlar.size()));
+        EXPECT_EQ(selde.lines, size_t(yazanlar.size() * MessengerService::kRecordKept));
+        EXPECT_LE(selde.typing, size_t(yazanlar.size() * MessengerService::kRecordKept));
+        EXPECT_EQ(selde.cameraFrames, 1u);
+        EXPECT_EQ(servis->messagesFrom(QStringLiteral("DENEME"), hedefler.back()).size(), MessengerService::kLineBurst);
+        EXPECT_EQ(servis->cameraLog(QStringLiteral("ELIF")).size(), hedefler.size() + kTur);
+        yiginSelde = yigin();
+        yerlesikSelde = yerlesik();
+        // Their clients' own copies of what they were sent go with them.
+        istemciler.clear();
+        ASSERT_TRUE(bekleme::olaylarla([&] {
+            for (const QString &y : yazanlar)
+                if (servis->loggedIn(y))
+                    return false;
+            return true;
+        }, kHamCap));
+    }
+    for (const QString &y : yazanlar) {
+        SCOPED_TRACE(y.toStdString());
+        EXPECT_TRUE(servis->messagesFrom(y, QStringLiteral("ZEYNEP")).isEmpty());
+        EXPECT_EQ(servis->typingOf(y, QStringLiteral("ZEYNEP")), -1);
+        EXPECT_TRUE(servis->cameraLog(y).isEmpty());
+        EXPECT_EQ(servis->cameraFramesFrom(y), 0);
+        EXPECT_TRUE(servis->lastCameraFrameFrom(y).isEmpty());
+        EXPECT_TRUE(servis->sentOffers(y).isEmpty());
+    }
+    EXPECT_EQ(servis->cameraFramesTo(QStringLiteral("MEHMET")), 0);
+    const MessengerService::Stores sonra = servis->stores();
+    EXPECT_EQ(sonra.loginRecords, 0u);
+    EXPECT_EQ(sonra.recordEntries, 0u);
+    EXPECT_EQ(sonra.cameraFrames, 0u);
+    const size_t yiginSonra = yigin(), yerlesikSonra = yerlesik();
+    std::printf("heap in use (bytes): before %zu, during %zu, after %zu; resident (bytes): before %zu, during %zu, "
+                "after %zu\n",
+                yiginOnce, yiginSelde, yiginSonra, yerlesikOnce, yerlesikSelde, yerlesikSonra);
+    RecordProperty("heap_before", int(yiginOnce / 1024));
+    RecordProperty("heap_during", int(yiginSelde / 1024));
+    RecordProperty("heap_after", int(yiginSonra / 1024));
+    // 21 600 lines of 150 characters were written; what stays of them is none.
+    EXPECT_LT(yiginSonra, yiginOnce + 2 * 1024 * 1024);
 }

@@ -1657,6 +1657,36 @@ TEST_F(ServisSinirlari, TableLinesAnimationsAndCameraStatesGoWithTheSendersNickA
     ASSERT_TRUE(ayse->bekleTam(tableChatPacket(0, QStringLiteral("AYSE"), stil + "merhaba")));
 }
 
+// DENEME sends camera frames and logs out: the service forgets his frame count and last frame,
+// which no answer reads (a member's stayed for the service's life), while AYSE's round trip is
+// answered. Logging in again he starts from nothing.
+TEST_F(ServisSinirlari, WhatTheCameraRelayKeptOfAMemberGoesWithHim)
+{
+    baslat();
+    auto ayse = uye("AYSE", "AYSE2024");
+    ASSERT_TRUE(ayse);
+    const auto kamerasi = [&] {
+        return sunucuda<std::pair<int, QByteArray>>([&](GameServer &g) {
+            return std::pair(g.camera().framesFrom(QStringLiteral("DENEME")), g.camera().lastFrameFrom(QStringLiteral("DENEME")));
+        });
+    };
+    const int once = baglantiSayisi();
+    auto deneme = uye("DENEME", "DENEME1");
+    ASSERT_TRUE(deneme);
+    for (int n = 0; n < 3; ++n)
+        ASSERT_TRUE(deneme->gonder(kameraKaresi({QStringLiteral("AYSE")}, QByteArray(2000, char('a' + n)))));
+    ASSERT_TRUE(deneme->islendi());
+    EXPECT_EQ(kamerasi(), std::pair(3, QByteArray(2000, 'c')));
+    deneme.reset();
+    ASSERT_TRUE(baglantilar(once));
+    EXPECT_EQ(kamerasi(), std::pair(0, QByteArray()));
+    deneme = uye("DENEME", "DENEME1");
+    ASSERT_TRUE(deneme);
+    ASSERT_TRUE(deneme->gonder(kameraKaresi({QStringLiteral("AYSE")}, QByteArray(2000, 'z'))) && deneme->islendi());
+    EXPECT_EQ(kamerasi(), std::pair(1, QByteArray(2000, 'z')));
+    ASSERT_TRUE(ayse->islendi()) << "AYSE's round trip was not answered";
+}
+
 // A guest (M424242) says he refuses private messages and sends a camera frame; DENEME looks at
 // his profile three times and BORA, a paid member, likes it. He logs out, and a new guest is
 // given the same nick: his profile shows no views and no likes, BORA may like it again, and
@@ -1770,6 +1800,126 @@ TEST_F(ServisSinirlari, AFriendsOfflineMessageAlwaysFindsRoomInAMembersBox)
     EXPECT_EQ(adet, 5 * LobbyStore::kMaxWaitingFromOne + 1);
     EXPECT_EQ(kimden.count(QStringLiteral("ARKADAS")), 1);
     EXPECT_EQ(kimden.count(QStringLiteral("KOMSU")), 0);
+}
+
+// AYSE has 25 friends. Five writers outside her list fill their 50 places, then each friend
+// leaves her his ten: 300 wait, more than one list's count byte says. Entering a room she hears
+// of all 300; her list shows the newest 255 first, every friend's message among them (the list
+// used to carry the oldest 255 and left the last friends' out). Reading them all and asking
+// again, as the client does, brings the rest: every message announced is read, none twice.
+TEST_F(ServisSinirlari, EveryOfflineMessageAnnouncedIsListedTheNewestFirst)
+{
+    baslat();
+    constexpr int kArkadas = 25;
+    QList<QByteArray> arkadaslar;
+    int yapilan = 0;
+    for (int n = 0; n < kArkadas; ++n)
+        arkadaslar << QByteArray("DOST") + QByteArray::number(10 + n);
+    servis->call([&](LocalService &l) {
+        for (const QByteArray &nick : std::as_const(arkadaslar) + QList<QByteArray>{"YENIUYE"}) {
+            Account a;
+            a.nick = QString::fromLatin1(nick);
+            a.password = a.nick + QStringLiteral("1");
+            a.email = a.nick + QStringLiteral("@ORNEK.EXAMPLE");
+            yapilan += l.context().accounts().add(a) == SignUpResult::Done ? 1 : 0;
+        }
+    });
+    ASSERT_EQ(yapilan, kArkadas + 1);
+    auto ayse = uye("AYSE", "AYSE2024");
+    ASSERT_TRUE(ayse);
+    for (const QByteArray &nick : std::as_const(arkadaslar)) {
+        ASSERT_TRUE(ayse->gonder(PacketWriter(0x2f).rawText(nick).bytes()));
+        ASSERT_TRUE(ayse->bekleTam(PacketWriter(0x31).rawText(nick).bytes())) << nick.constData();
+    }
+    const auto cevaplar = [](const QByteArray &p) { return !p.isEmpty() && uint8_t(p.at(0)) == 0x36; };
+    std::vector<std::pair<QByteArray, QByteArray>> yazanlar{
+        {"DENEME", "DENEME1"}, {"MEHMET", "MEHMET101"}, {"ELIF", "ELIF2026"}, {"BORA", "BORA2026"}, {"YENIUYE", "YENIUYE1"}};
+    for (const QByteArray &nick : std::as_const(arkadaslar))
+        yazanlar.emplace_back(nick, nick + "1");
+    for (const auto &[nick, parola] : yazanlar) {
+        auto w = uye(nick, parola);
+        ASSERT_TRUE(w) << nick.constData();
+        for (int n = 0; n < LobbyStore::kMaxWaitingFromOne; ++n)
+            ASSERT_TRUE(w->gonder(offlineMesaj("AYSE", nick + " " + QByteArray::number(n))));
+        EXPECT_EQ(sayKadar(*w, cevaplar), 0) << nick.constData();
+    }
+    constexpr int kToplam = (5 + kArkadas) * LobbyStore::kMaxWaitingFromOne;
+    ASSERT_GT(kToplam, 255);
+    ASSERT_TRUE(ayse->gonder(PacketWriter(code::kRoomEntry).u8(0).bytes()));
+    ASSERT_TRUE(ayse->bekleTam(PacketWriter(0x37).i32(kToplam).bytes()));
+
+    // One list as the client reads it: the writers and the times as they came.
+    struct Baslik
+    {
+        QString kimden;
+        QByteArray zaman;
+    };
+    const auto liste = [&]() -> std::optional<std::vector<Baslik>> {
+        if (!ayse->gonder(QByteArray(1, char(0x38))) || !ayse->gonder(QByteArray(1, char(code::kOtherRooms))))
+            return std::nullopt;
+        std::vector<Baslik> l;
+        for (auto y = ayse->al(); y; y = ayse->al()) {
+            if (y->isEmpty())
+                continue;
+            if (uint8_t(y->at(0)) == code::kOtherRooms)
+                return l; // an empty box sends no list
+            if (uint8_t(y->at(0)) != 0x38)
+                continue;
+            PacketReader r(*y);
+            const int adet = r.u8();
+            for (int n = 0; n < adet && r.ok(); ++n) {
+                Baslik b;
+                b.kimden = r.text();
+                b.zaman = r.rest().left(8);
+                r.i32();
+                r.i32();
+                l.push_back(b);
+            }
+            if (!r.ok())
+                return std::nullopt;
+        }
+        return std::nullopt;
+    };
+    // Reads every message of a list; returns the texts read.
+    const auto oku = [&](const std::vector<Baslik> &l) {
+        QStringList metinler;
+        for (const Baslik &b : l) {
+            if (!ayse->gonder(PacketWriter(0x39).text(b.kimden).bytes() + b.zaman))
+                return metinler;
+            const auto m = ayse->bekle(0x39);
+            if (!m)
+                return metinler;
+            PacketReader r(*m);
+            EXPECT_EQ(r.text(), b.kimden);
+            metinler << r.text();
+        }
+        return metinler;
+    };
+
+    const auto ilk = liste();
+    ASSERT_TRUE(ilk);
+    ASSERT_EQ(ilk->size(), 255u);
+    // The newest first: the last friend's last message opens the list, and every friend's
+    // ten are in it.
+    const QStringList ilkMetinler = oku(*ilk);
+    ASSERT_EQ(ilkMetinler.size(), 255);
+    EXPECT_EQ(ilkMetinler.front(), QString::fromLatin1(arkadaslar.back()) + QStringLiteral(" 9"));
+    for (const QByteArray &nick : std::as_const(arkadaslar))
+        for (int n = 0; n < LobbyStore::kMaxWaitingFromOne; ++n)
+            EXPECT_TRUE(ilkMetinler.contains(QString::fromLatin1(nick + " " + QByteArray::number(n))))
+                << nick.constData() << " " << n;
+    // The rest comes with the next list; then nothing is left.
+    const auto ikinci = liste();
+    ASSERT_TRUE(ikinci);
+    const QStringList ikinciMetinler = oku(*ikinci);
+    EXPECT_EQ(ikinciMetinler.size(), kToplam - 255);
+    QStringList hepsi = ilkMetinler + ikinciMetinler;
+    EXPECT_EQ(hepsi.size(), kToplam);
+    hepsi.removeDuplicates();
+    EXPECT_EQ(hepsi.size(), kToplam) << "a message was read twice";
+    const auto son = liste();
+    ASSERT_TRUE(son);
+    EXPECT_TRUE(son->empty());
 }
 
 // MEHMET writes 16 MB of camera frames nobody linked at once, as fast as the socket takes
