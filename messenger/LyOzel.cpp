@@ -552,6 +552,7 @@ void TLyOzel::popUpOlusturGoster(const QStringList &secenekler)
                            [this](QObject *, int indis, const QString &yazi) {
                                if (MyPopup)
                                    MyPopup->Gizle();
+                               menudenSatiraDon();
                                genel(TLyOzelGenelProcTur::lyOPopUpSecildi, indis, yazi);
                                popupYokEtTimer.start();
                            },
@@ -561,6 +562,19 @@ void TLyOzel::popUpOlusturGoster(const QStringList &secenekler)
     // Escape closes the list as "Menü" does, and only the list (never the chat).
     ui::menuKatmani(MyPopup, [this] { PopUpYokEt(); }, iRmenu);
     MyPopup->Goster(iRmenu->x() + iRmenu->width(), 0, false, false);
+}
+
+// A choice of the menu ends in the conversation: the keyboard that was on "Menü" or in its list
+// goes back to the line, before the choice opens anything over the chat (a note or a question
+// then gives it back to the line when it goes, as it gives back what it found).
+void TLyOzel::menudenSatiraDon()
+{
+    if (m_ortam.mobil || !EMesaj->isEnabled())
+        return;
+    const QWidget *odak = window()->focusWidget();
+    if (odak && odak != iRmenu && odak != this && !(MyPopup && MyPopup->isAncestorOf(odak)))
+        return; // the user's keyboard is elsewhere: it stays there
+    EMesaj->setFocus(Qt::OtherFocusReason);
 }
 
 bool TLyOzel::PopUpYokEt()

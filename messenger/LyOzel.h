@@ -177,6 +177,7 @@ private:
     void klavyeGizle();
     void aciklamaSigdir();
     void satiraGeriDon();
+    void menudenSatiraDon();
     void odakDegisti(QWidget *simdi);
     bool kendiParcasi(const QWidget *w) const;
 
