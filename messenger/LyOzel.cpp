@@ -22,6 +22,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 
+#include <utility>
+
 namespace {
 
 // The chats speak Turkish: the shared status texts in language 1.
@@ -218,8 +220,8 @@ TLyOzel::~TLyOzel()
     iletisimikoparttimer.stop();
     popupYokEtTimer.stop();
     MesajYaziyomuTimer.stop();
-    if (m_yaziyorum && EMesaj->isEnabled())
-        genel(TLyOzelGenelProcTur::lyOIletiDurumGonder, 0);
+    if (EMesaj->isEnabled())
+        yazmayiBitir(true);
     if (ekran && ekran->getDialogYonetici()) {
         if (ekran->getDialogYonetici()->BuIdliyiYokEt(QStringLiteral("camTeklifGeldi") + kullaniciadi))
             genel(TLyOzelGenelProcTur::lyOiptalGonder, 0);
@@ -490,13 +492,22 @@ void TLyOzel::SendTypedMessage()
         return;
     }
     QString benimNick;
-    if (m_sahip.SendChatMessage(this, id, kullaniciadi, text, yazirengim, benimNick))
+    const bool gitti = m_sahip.SendChatMessage(this, id, kullaniciadi, text, yazirengim, benimNick);
+    if (gitti)
         kendiSatiri(benimNick + QStringLiteral(" : ") + text);
-    else
-        genel(TLyOzelGenelProcTur::lyOIletiDurumGonder, 0);
+    // A line that went ends the typing at the contact's side by itself; a refused one is followed
+    // by the stop, when the start went out.
+    yazmayiBitir(!gitti);
+    EMesaj->clear();
+}
+
+void TLyOzel::yazmayiBitir(bool duraklamaGonder)
+{
     YazmayaBasladim = false;
     m_yaziyorum = false;
-    EMesaj->clear();
+    const bool baslamaGitmisti = std::exchange(m_baslamaGitti, false);
+    if (duraklamaGonder && baslamaGitmisti)
+        genel(TLyOzelGenelProcTur::lyOIletiDurumGonder, 0);
 }
 
 void TLyOzel::NoteTyping()
@@ -517,10 +528,10 @@ void TLyOzel::TypingTimerTick()
         return;
     if (YazmayaBasladim) {
         YazmayaBasladim = false;
+        m_baslamaGitti = true;
         genel(TLyOzelGenelProcTur::lyOIletiDurumGonder, 1);
     } else if (MesajYaziyomuSure.msecsTo(QDateTime::currentDateTime()) >= 3000) {
-        m_yaziyorum = false;
-        genel(TLyOzelGenelProcTur::lyOIletiDurumGonder, 0);
+        yazmayiBitir(true);
     }
 }
 
