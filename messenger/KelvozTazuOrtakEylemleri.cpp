@@ -429,8 +429,8 @@ bool TKelvozTazuOrtak::SendChatMessage(TLyOzel *LyOzel, const QString &, const Q
     }
     if (satir->getOnlineDurum() == kDurumMesajAlma && !satir->getBanaMesajYazmisMi()) {
         ResetChatInput(LyOzel, false);
+        // The stop of his typing notice is the chat's to send (only after its start, once).
         toast(zemin, QStringLiteral("OMHataHint"), Msn(82), 6000);
-        SendTypingState(satir->getId(), kullaniciadi, 0);
         return false;
     }
     m_oturum->Gonder(MsnPaket::Mesaj(MsnPaket::kMesaj, kullaniciadi, renge(renk), temiz));

@@ -22,6 +22,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 
+#include <utility>
+
 namespace {
 
 // The chats speak Turkish: the shared status texts in language 1.
@@ -218,8 +220,8 @@ TLyOzel::~TLyOzel()
     iletisimikoparttimer.stop();
     popupYokEtTimer.stop();
     MesajYaziyomuTimer.stop();
-    if (m_yaziyorum && EMesaj->isEnabled())
-        genel(TLyOzelGenelProcTur::lyOIletiDurumGonder, 0);
+    if (EMesaj->isEnabled())
+        yazmayiBitir(true);
     if (ekran && ekran->getDialogYonetici()) {
         if (ekran->getDialogYonetici()->BuIdliyiYokEt(QStringLiteral("camTeklifGeldi") + kullaniciadi))
             genel(TLyOzelGenelProcTur::lyOiptalGonder, 0);
@@ -490,13 +492,22 @@ void TLyOzel::SendTypedMessage()
         return;
     }
     QString benimNick;
-    if (m_sahip.SendChatMessage(this, id, kullaniciadi, text, yazirengim, benimNick))
+    const bool gitti = m_sahip.SendChatMessage(this, id, kullaniciadi, text, yazirengim, benimNick);
+    if (gitti)
         kendiSatiri(benimNick + QStringLiteral(" : ") + text);
-    else
-        genel(TLyOzelGenelProcTur::lyOIletiDurumGonder, 0);
+    // A line that went ends the typing at the contact's side by itself; a refused one is followed
+    // by the stop, when the start went out.
+    yazmayiBitir(!gitti);
+    EMesaj->clear();
+}
+
+void TLyOzel::yazmayiBitir(bool duraklamaGonder)
+{
     YazmayaBasladim = false;
     m_yaziyorum = false;
-    EMesaj->clear();
+    const bool baslamaGitmisti = std::exchange(m_baslamaGitti, false);
+    if (duraklamaGonder && baslamaGitmisti)
+        genel(TLyOzelGenelProcTur::lyOIletiDurumGonder, 0);
 }
 
 void TLyOzel::NoteTyping()
@@ -517,10 +528,10 @@ void TLyOzel::TypingTimerTick()
         return;
     if (YazmayaBasladim) {
         YazmayaBasladim = false;
+        m_baslamaGitti = true;
         genel(TLyOzelGenelProcTur::lyOIletiDurumGonder, 1);
     } else if (MesajYaziyomuSure.msecsTo(QDateTime::currentDateTime()) >= 3000) {
-        m_yaziyorum = false;
-        genel(TLyOzelGenelProcTur::lyOIletiDurumGonder, 0);
+        yazmayiBitir(true);
     }
 }
 
@@ -552,6 +563,7 @@ void TLyOzel::popUpOlusturGoster(const QStringList &secenekler)
                            [this](QObject *, int indis, const QString &yazi) {
                                if (MyPopup)
                                    MyPopup->Gizle();
+                               menudenSatiraDon();
                                genel(TLyOzelGenelProcTur::lyOPopUpSecildi, indis, yazi);
                                popupYokEtTimer.start();
                            },
@@ -561,6 +573,19 @@ void TLyOzel::popUpOlusturGoster(const QStringList &secenekler)
     // Escape closes the list as "Menü" does, and only the list (never the chat).
     ui::menuKatmani(MyPopup, [this] { PopUpYokEt(); }, iRmenu);
     MyPopup->Goster(iRmenu->x() + iRmenu->width(), 0, false, false);
+}
+
+// A choice of the menu ends in the conversation: the keyboard that was on "Menü" or in its list
+// goes back to the line, before the choice opens anything over the chat (a note or a question
+// then gives it back to the line when it goes, as it gives back what it found).
+void TLyOzel::menudenSatiraDon()
+{
+    if (m_ortam.mobil || !EMesaj->isEnabled())
+        return;
+    const QWidget *odak = window()->focusWidget();
+    if (odak && odak != iRmenu && odak != this && !(MyPopup && MyPopup->isAncestorOf(odak)))
+        return; // the user's keyboard is elsewhere: it stays there
+    EMesaj->setFocus(Qt::OtherFocusReason);
 }
 
 bool TLyOzel::PopUpYokEt()

@@ -175,8 +175,12 @@ private:
     void kendiSatiri(const QString &yazi);
     bool genel(TLyOzelGenelProcTur tur, int deger, const QString &str = {});
     void klavyeGizle();
+    // The own user's typing ends: both flags cleared and, when duraklamaGonder, the stop raised
+    // if the start went out.
+    void yazmayiBitir(bool duraklamaGonder);
     void aciklamaSigdir();
     void satiraGeriDon();
+    void menudenSatiraDon();
     void odakDegisti(QWidget *simdi);
     bool kendiParcasi(const QWidget *w) const;
 
@@ -212,6 +216,9 @@ private:
     QDateTime MesajYaziyomuSure;
     bool m_yaziyorum = false;
     bool YazmayaBasladim = false;
+    // The start of typing went out to the contact and no stop has followed it: a stop goes only
+    // after a start, and once.
+    bool m_baslamaGitti = false;
     TKesinTimer MesajYaziyomuTimer{this};
     TKesinTimer popupYokEtTimer{this};
     TKesinTimer iletisimikoparttimer{this};

@@ -15,6 +15,7 @@
 #include <QWheelEvent>
 
 #include <cstring>
+#include <utility>
 
 namespace {
 // Left of or above an element, or past its width or height.
@@ -43,6 +44,7 @@ TMsnListe::TMsnListe(QWidget *parent, TMsnListeModel &model, IMsnListeSahibi &sa
         if (-konum != m_kaydirma) {
             m_kaydirma = -konum;
             update();
+            gorunenlerDegisti();
         }
     };
     kancalar.flingTick = [this](int adim, int) {
@@ -204,6 +206,7 @@ void TMsnListe::paintEvent(QPaintEvent *)
 void TMsnListe::resizeEvent(QResizeEvent *)
 {
     KaydirmaAyarla(m_kaydirma);
+    gorunenlerDegisti();
 }
 
 void TMsnListe::wheelEvent(QWheelEvent *e)
@@ -439,14 +442,13 @@ std::vector<TMsnListe::TErisimElemani> TMsnListe::erisimListesiYap() const
         o.rol = QAccessible::ListItem;
         o.durum.focusable = true;
         o.eylemler = {QAccessibleActionInterface::pressAction()};
+        k.anahtar = elemanAnahtari(e);
         if (!e.satir) {
-            k.anahtar = kBaslikAnahtari | quint32(e.baslik->getId());
             o.ad = e.baslik->Baslik();
             o.durum.expandable = true;
             o.durum.expanded = e.baslik->getBaslikAcik();
             o.durum.collapsed = !e.baslik->getBaslikAcik();
         } else {
-            k.anahtar = quint64(quint32(e.satir->TekilNo()));
             o.ad = e.satir->getNickLabelTxt();
             o.aciklama = GetMessengerStatusText(e.satir->getOnlineDurum(), 1);
             if (e.satir->MesajGeldi())
@@ -538,9 +540,68 @@ ui::ErisimOgesi TMsnListe::erisimOgesi(int i) const
     const TErisimElemani &k = l[size_t(i)];
     ui::ErisimOgesi o = k.oge;
     o.durum.focused = hasFocus() && odakSirasi() == i;
-    const QRect bolme = Bolme();
-    o.alan = QRect(bolme.x(), RoundToInt(k.e.y - m_kaydirma), bolme.width(), RoundToInt(k.e.h));
+    // Only the part on show is claimed on the screen: none for an element scrolled out of the
+    // view, which reads as off the screen.
+    o.alan = elemanAlani(k.e, m_kaydirma, ui::gorunenAlan(this));
+    o.durum.offscreen = o.alan.isEmpty();
     return o;
+}
+
+quint64 TMsnListe::elemanAnahtari(const TListeElemani &e)
+{
+    return e.satir ? quint64(quint32(e.satir->TekilNo())) : kBaslikAnahtari | quint32(e.baslik->getId());
+}
+
+QRect TMsnListe::elemanAlani(const TListeElemani &e, double kaydirma, const QRect &gorunen) const
+{
+    const QRect bolme = Bolme();
+    const QRect alan = QRect(bolme.x(), RoundToInt(e.y - kaydirma), bolme.width(), RoundToInt(e.h)) & gorunen;
+    return alan.isEmpty() ? QRect() : alan;
+}
+
+QSet<quint64> TMsnListe::ekrandakiler(double kaydirma, const QRect &gorunen) const
+{
+    QSet<quint64> l;
+    if (gorunen.isEmpty())
+        return l;
+    // The elements of the view's band (a pixel more on each side for the rounding), then the ones
+    // whose place on the list meets the part on show.
+    m_model.GorunenElemanlar(kaydirma + gorunen.top() - 1, kaydirma + gorunen.bottom() + 2,
+                             [&](const TListeElemani &e) {
+                                 if (!elemanAlani(e, kaydirma, gorunen).isEmpty())
+                                     l.insert(elemanAnahtari(e));
+                             });
+    return l;
+}
+
+void TMsnListe::gorunenlerDegisti()
+{
+    if (m_gorunenDuyurusuBekliyor)
+        return;
+    m_gorunenDuyurusuBekliyor = true;
+    QTimer::singleShot(0, this, [this] { gorunenleriDuyur(); });
+}
+
+void TMsnListe::gorunenleriDuyur()
+{
+    m_gorunenDuyurusuBekliyor = false;
+    const QRect gorunen = ui::gorunenAlan(this);
+    const double eskiKaydirma = std::exchange(m_duyurulanKaydirma, m_kaydirma);
+    const QRect eskiGorunen = std::exchange(m_duyurulanGorunen, gorunen);
+    // A list nobody has read has no objects to tell of; a view that came back where it was
+    // changed nothing.
+    if (!m_erisimGuncel || (eskiKaydirma == m_kaydirma && eskiGorunen == gorunen))
+        return;
+    const QSet<quint64> once = ekrandakiler(eskiKaydirma, eskiGorunen);
+    const QSet<quint64> simdi = ekrandakiler(m_kaydirma, gorunen);
+    (void)erisimElemanlari(); // made anew first when the model changed meanwhile
+    QAccessible::State degisen;
+    degisen.offscreen = true;
+    for (const QSet<quint64> *l : {&once, &simdi})
+        for (const quint64 anahtar : *l)
+            if (!(l == &once ? simdi : once).contains(anahtar))
+                if (const int i = m_erisimSirasi.value(anahtar, -1); i >= 0)
+                    ui::erisimOgesininDurumuDegisti(this, i, degisen);
 }
 
 void TMsnListe::erisimOgeEylemiYap(int i, const QString &eylem)

@@ -14,7 +14,9 @@
 // Return tap the current element as the pointer does, the menu key taps a row's menu icon. To assistive technology it is a list whose items are the group headers
 // (expandable, pressed to open or close) and the contact rows of the open groups (named by the
 // nick, described by the state and a waiting message; pressed as a tap, the menu icon as their
-// menu action), in the order they are painted; the element the keyboard is on reads as focused.
+// menu action), in the order they are painted; the element the keyboard is on reads as focused,
+// and the ones scrolled out of the view read as off the screen, with no area on it (a scroll
+// tells assistive technology of the elements that came into the view or left it, never of all).
 // Owned by its parent; main thread.
 
 #include "messenger/model/MsnListeModel.h"
@@ -24,6 +26,7 @@
 #include "ui/controls/ScrollPhysics.h"
 
 #include <QHash>
+#include <QSet>
 #include <QImage>
 #include <QPointer>
 #include <QWidget>
@@ -136,6 +139,17 @@ private:
     // After changes of the model: the list made again, and assistive technology told only of the
     // elements that came, went or read otherwise (the others keep their objects).
     void erisimListesiniYenile();
+    // An element's key (a row's number, a header's id).
+    static quint64 elemanAnahtari(const TListeElemani &e);
+    // The part of an element on show at a scroll position, in the list's coordinates: its place
+    // cut to gorunen (the list's part on show); empty when it is scrolled out of the view.
+    QRect elemanAlani(const TListeElemani &e, double kaydirma, const QRect &gorunen) const;
+    // The keys of the elements on show at a scroll position (what the view holds, not the list).
+    QSet<quint64> ekrandakiler(double kaydirma, const QRect &gorunen) const;
+    // The view moved over the elements: on the next turn of the event loop assistive technology
+    // hears which ones came on show and which went out of it, and only of those.
+    void gorunenlerDegisti();
+    void gorunenleriDuyur();
 
     TMsnListeModel &m_model;
     IMsnListeSahibi &m_sahip;
@@ -162,4 +176,9 @@ private:
     mutable bool m_erisimGuncel = false;
     // The model changed since the list was last made (assistive technology not yet told).
     bool m_erisimKirli = false;
+    // The scroll position and the list's part on show that assistive technology last heard of;
+    // a change is told once on the next turn (a fling moves the view every frame).
+    double m_duyurulanKaydirma = 0;
+    QRect m_duyurulanGorunen;
+    bool m_gorunenDuyurusuBekliyor = false;
 };

@@ -306,15 +306,32 @@ TEST(MsnLyOzel, TypingNoticeStartsOnTheTickAfterTypingAndSendingClearsIt)
     EXPECT_EQ(p.sahip.giden.size(), 1);
 }
 
+// A refused line leaves no line and ends the typing: the stop is raised once when the start went
+// out, and not at all when it had not (a stop without a start).
 TEST(MsnLyOzel, RefusedSendLeavesNoLineAndStopsTyping)
 {
+    for (const bool basladi : {false, true}) {
+        SCOPED_TRACE(basladi ? "the start went out" : "no start yet");
+        Pencere p(false);
+        TLyOzel &o = *p.ozel;
+        o.Edit()->setText(QStringLiteral("se"));
+        o.NoteTyping();
+        if (basladi)
+            o.TypingTimerTick();
+        o.Edit()->setText(QStringLiteral("selam"));
+        o.SendTypedMessage();
+        EXPECT_TRUE(o.YazismaAlani()->TumYazilariVer().isEmpty());
+        EXPECT_TRUE(o.Edit()->text().isEmpty());
+        EXPECT_FALSE(o.Yaziyorum());
+        EXPECT_EQ(p.say(TLyOzelGenelProcTur::lyOIletiDurumGonder, 1), basladi ? 1 : 0);
+        EXPECT_EQ(p.say(TLyOzelGenelProcTur::lyOIletiDurumGonder, 0), basladi ? 1 : 0);
+        // Nothing more follows: no later check and no close sends a second stop.
+        o.TypingTimerTick();
+        p.ozel.reset();
+        EXPECT_EQ(p.say(TLyOzelGenelProcTur::lyOIletiDurumGonder, 0), basladi ? 1 : 0);
+    }
     Pencere p(false);
     TLyOzel &o = *p.ozel;
-    o.Edit()->setText(QStringLiteral("selam"));
-    o.SendTypedMessage();
-    EXPECT_TRUE(o.YazismaAlani()->TumYazilariVer().isEmpty());
-    EXPECT_TRUE(o.Edit()->text().isEmpty());
-    EXPECT_EQ(p.say(TLyOzelGenelProcTur::lyOIletiDurumGonder, 0), 1);
     // The offline message held, written when confirmed.
     o.OfflineMesajiTut(QStringLiteral("sonra"));
     o.setEMesajEnabled(false);

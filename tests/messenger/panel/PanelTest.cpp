@@ -24,6 +24,7 @@
 #include <QMouseEvent>
 #include <QDir>
 #include <QTemporaryDir>
+#include <QSet>
 #include <QTest>
 
 #include <functional>
@@ -443,6 +444,87 @@ TEST(MsnListeWidget, AListChangeCostsSignalsOnlyForTheRowsThatChanged)
                                                           : m.getBaslik(1)->Satir(k - 1)->getNickLabelTxt());
         }
     }
+}
+
+// Rows scrolled out of the contact list read as off the screen and claim no place on it; the
+// rows in view read as on it, each within the list's place on the screen (a row cut by the
+// list's edge claims only its part in view). A scroll tells assistive technology of the rows that
+// came into the view and of the ones that left it, and only of them: as many announcements for a
+// list of 2000 as for one of 40. (A scroll told nothing: a screen reader kept the rows it had
+// read as on the screen, and a row out of the view claimed a place over what lies above or below
+// the list.)
+TEST(MsnListeWidget, RowsScrolledOutReadAsOffTheScreenAndAScrollTellsOnlyTheRowsThatCrossed)
+{
+    std::vector<int> duyurular;
+    for (const int adet : {40, 2000}) {
+        SCOPED_TRACE(adet);
+        TMsnListeModel m(1.0);
+        m.BaslikEkle(1, 1, Msn(8), false);
+        for (int i = 0; i < adet; ++i)
+            m.KulaniciEkle(1, QStringLiteral("K%1").arg(i, 4, 10, QLatin1Char('0')), QStringLiteral("K%1").arg(i),
+                           false, 0, kDurumOffline, 1, 1, nullptr, false);
+        MsnListeSahibiKayitci g;
+        QWidget pencere;
+        pencere.resize(320, 480);
+        TMsnListe l(&pencere, m, g);
+        // Under a header strip of the window, as in the panel: what lies above the list is not it.
+        l.setGeometry(0, 50, 320, 400);
+        pencere.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&pencere));
+        QAccessibleInterface *liste = QAccessible::queryAccessibleInterface(&l);
+        ASSERT_TRUE(liste);
+        ASSERT_EQ(liste->childCount(), 1 + adet);
+        const QRect listeEkranda(l.mapToGlobal(QPoint(0, 0)), l.size());
+        // The rows on show by what assistive technology reads, each checked against its place.
+        const auto gorunenler = [&] {
+            QSet<QString> adlar;
+            for (int k = 0; k < liste->childCount(); ++k) {
+                QAccessibleInterface *c = liste->child(k);
+                const QRect alan = c->rect();
+                if (c->state().offscreen) {
+                    EXPECT_TRUE(alan.isEmpty()) << c->text(QAccessible::Name).toStdString();
+                    continue;
+                }
+                EXPECT_TRUE(listeEkranda.contains(alan)) << c->text(QAccessible::Name).toStdString();
+                EXPECT_EQ(liste->childAt(alan.center().x(), alan.center().y()), c);
+                adlar.insert(c->text(QAccessible::Name));
+            }
+            return adlar;
+        };
+        struct Kayma
+        {
+            const char *ad;
+            std::function<void()> yap;
+        };
+        const Kayma kaymalar[] = {
+            {"ten rows and a half down", [&] { l.KaydirmaAyarla(10.5 * m.SatirH()); }},
+            {"three rows up", [&] { l.KaydirmaAyarla(l.Kaydirma() - 3 * m.SatirH()); }},
+            {"back to the top", [&] { l.KaydirmaAyarla(0); }},
+        };
+        int toplam = 0;
+        for (const Kayma &k : kaymalar) {
+            SCOPED_TRACE(k.ad);
+            const QSet<QString> once = gorunenler();
+            ASSERT_FALSE(once.isEmpty());
+            ErisimDinleyicisi dinleyici;
+            k.yap();
+            QCoreApplication::processEvents(); // told on the next turn of the event loop
+            const QSet<QString> sonra = gorunenler();
+            const QSet<QString> degisen = (once - sonra) | (sonra - once);
+            ASSERT_FALSE(degisen.isEmpty());
+            QSet<QString> duyurulan;
+            for (const ErisimDinleyicisi::Olay &o : dinleyici.olaylar()) {
+                EXPECT_EQ(o.tur, QAccessible::StateChanged);
+                EXPECT_EQ(o.gosteriliyor, sonra.contains(o.ad)) << o.ad.toStdString();
+                duyurulan.insert(o.ad);
+            }
+            EXPECT_EQ(duyurulan, degisen);
+            EXPECT_EQ(dinleyici.sinyaller(), degisen.size());
+            toplam += int(dinleyici.sinyaller());
+        }
+        duyurular.push_back(toplam);
+    }
+    EXPECT_EQ(duyurular.front(), duyurular.back());
 }
 
 TEST(RecNickimBaslik, CaptionStarStateAndMenu)
