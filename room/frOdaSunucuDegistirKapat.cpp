@@ -12,6 +12,7 @@
 #include "ui/base/RectWidget.h"
 #include "ui/base/TextMetrics.h"
 #include "ui/controls/MyButtonRect.h"
+#include "ui/controls/SatirKlavyesi.h"
 #include "ui/dialogs/DmMyDialog.h"
 #include "ui/dialogs/DialogKlavyesi.h"
 
@@ -71,6 +72,8 @@ TfrOdaSunucuDegistirKapat::TfrOdaSunucuDegistirKapat(IOdaKabuk &AltYapi, std::fu
                                },
                                false, true, QString());
     ui::iptalTusuAta(this, Biptal); // Escape does what "İptal" does
+    // Up, Down, Home and End move over the options and "İptal", as in every menu.
+    ui::satirKlavyesiKur(this, this);
 }
 
 TfrOdaSunucuDegistirKapat::~TfrOdaSunucuDegistirKapat() { m_odaEkrani = nullptr; }

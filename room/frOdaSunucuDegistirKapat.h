@@ -5,7 +5,8 @@
 // and a cancel button, shown by the shell as a modal dialog on layer 1. Options: change room
 // and server, change room, back to the start screen, close the program; change room, change
 // server. Once an option was accepted the cancel button is disabled, so the menu cannot be
-// closed while the chosen action runs. The dialog module owns it; main thread only.
+// closed while the chosen action runs. Up, Down, Home and End move the keyboard over the options
+// and the cancel button. The dialog module owns it; main thread only.
 
 #include "room/IOdaTarafi.h"
 

@@ -7,6 +7,7 @@
 #include "room/IOdaKabuk.h"
 #include "room/LobiParcalari.h"
 #include "room/RoomLog.h"
+#include "ui/controls/SatirKlavyesi.h"
 #include "ui/base/DockLayout.h"
 #include "ui/base/LabelWidget.h"
 #include "ui/base/RectWidget.h"
@@ -269,6 +270,8 @@ TfrArkadasListem::TfrArkadasListem(IOdaKabuk &kabuk, std::function<void()> birak
                                  false, true, QString());
         (*d.b)->setAccessibleName(GetUiText(d.metin));
     }
+    // The keys of a friend are a menu: Up, Down, Home and End move over them.
+    ui::satirKlavyesiKur(LySag, LySag);
     Lb = new TMyVertScrollBox(this);
     Lb->setObjectName(QStringLiteral("Lb"));
     Lb->setAccessibleName(GetUiText(174));

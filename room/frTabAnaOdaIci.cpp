@@ -427,7 +427,9 @@ void TfrTabAnaOdaIci::ShowRoomVirtualTab(int i)
 {
     if (i < 0 || i > 7)
         return;
-    if (m_aktifSanalTab >= 0)
+    // The page on show stays as it is (a tab added or removed by what arrived selects it again):
+    // hidden for a moment, it would take the keyboard away from the control that has it.
+    if (m_aktifSanalTab >= 0 && m_aktifSanalTab != i)
         SanalTablar[size_t(m_aktifSanalTab)]->hide();
     SanalTablar[size_t(i)]->show();
     SanalTablar[size_t(i)]->raise();

@@ -7,6 +7,7 @@
 #include "shell/KabukKaynaklari.h"
 #include "shell/frOyunAltYapi.h"
 #include "shell/ShellLog.h"
+#include "ui/controls/SatirKlavyesi.h"
 #include "ui/base/DockLayout.h"
 #include "ui/base/Erisilebilirlik.h"
 #include "ui/base/ImageWidget.h"
@@ -319,6 +320,8 @@ void TfrGirisEkrani::SutunuKur(uint8_t outFlag)
     m_LyNasilOynanir = SatirEkle(3, 4, GetUiText(530), QStringLiteral("MyBNasil"), false);
     m_LyDigerUygulamalar = SatirEkle(4, 3, GetUiText(525), QStringLiteral("MyBDiger"), false);
     m_LyCikis = SatirEkle(5, 2, GetUiText(296), QStringLiteral("MyBCikis"), false);
+    // The column is a menu: Up, Down, Home and End move over its keys.
+    ui::satirKlavyesiKur(m_LyOffline, m_LyOffline);
     OfflineLayoutTekrarAyarla(true);
 }
 

@@ -16,6 +16,7 @@
 #include "tables/NickListesi.h"
 #include "tables/YuzeyParcalari.h"
 #include "tables/model/NickListesiModel.h"
+#include "ui/controls/SatirKlavyesi.h"
 #include "ui/base/Clock.h"
 #include "ui/base/DockLayout.h"
 #include "ui/base/Erisilebilirlik.h"
@@ -464,6 +465,8 @@ void TMasaSohbetPaneli::BuildQuickMessageMenu()
         b->SetTextAlign(Qt::AlignLeft | Qt::AlignVCenter, RoundToInt(5 * XCarpan));
         b->setGeometry(pad, RoundToInt(2 * YCarpan) + (n - 1) * (sH + ara), w - 2 * pad, sH);
     }
+    // Up, Down, Home and End move over the lines, as in every menu.
+    ui::satirKlavyesiKur(m_lyMesajKisaYolMenu, m_lyMesajKisaYolMenu);
     m_lyMesajKisaYolMenu->hide();
 }
 

@@ -10,6 +10,7 @@
 #include "ui/base/LabelWidget.h"
 #include "ui/base/TextMetrics.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QTimer>
@@ -529,6 +530,35 @@ void TNickListesi::yerlestir()
     while (int(m_satirlar.size()) < gereken) {
         m_satirlar.push_back(yeniSatir());
         m_gosterilen.push_back(-1);
+    }
+    // The row with the keyboard keeps it, and shows the same person where he is still in the
+    // rows laid out, else stays among the rows kept: what arrives (someone leaving, the list
+    // made shorter by the page) never hides it and so never moves the keyboard.
+    {
+        QWidget *odak = QApplication::focusWidget();
+        size_t odakK = m_satirlar.size();
+        for (size_t k = 0; k < m_satirlar.size() && odak; ++k)
+            if (m_satirlar[k] == odak || m_satirlar[k]->isAncestorOf(odak))
+                odakK = k;
+        if (odakK < m_satirlar.size() && gereken > 0) {
+            QString nick;
+            if (auto *o = qobject_cast<TOyunSatir *>(m_satirlar[odakK]))
+                nick = o->Kisi().Nick;
+            else if (auto *c = qobject_cast<TChatSatir *>(m_satirlar[odakK]))
+                nick = c->Kisi().Nick;
+            const int sira = m && !nick.isEmpty() && m_gosterilen[odakK] >= 0 ? m->GorunumIndeksi(nick) : -1;
+            size_t hedef = odakK;
+            if (sira >= ilk && sira < son)
+                hedef = size_t(sira - ilk);
+            else if (odakK >= size_t(gereken))
+                hedef = size_t(gereken - 1);
+            if (hedef != odakK) {
+                std::swap(m_satirlar[hedef], m_satirlar[odakK]);
+                std::swap(m_gosterilen[hedef], m_gosterilen[odakK]);
+                // Tab still goes down the rows as they are seen.
+                ui::sekmeSirasi(QList<QWidget *>(m_satirlar.cbegin(), m_satirlar.cend()));
+            }
+        }
     }
     // A row that shows nobody goes: hidden, it would still stand in the accessibility tree under
     // the name of the person it showed last (one who left, or one shown by another row). It

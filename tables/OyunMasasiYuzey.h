@@ -400,6 +400,7 @@ private:
     // ---- the table menu's sound switch
     bool masaMenusuSesliSira() const override { return m_sure && m_sure->sesliSira(); }
     void masaMenusuSesliSirayiDegistir() override { m_sure->SesliSirayiAyarla(!m_sure->sesliSira()); }
+    void masaMenusunuAc(bool gizleSatiri) override { ShowTableMenu(gizleSatiri ? 0 : 1); }
     // ---- what the player menu asks of the table
     IMasaYuzeyBaglantisi *oyuncuMenusuBaglantisi() const override { return m_baglanti; }
     QWidget *oyuncuMenusuEbeveyni() override { return this; }

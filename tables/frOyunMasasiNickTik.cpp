@@ -2,6 +2,7 @@
 
 #include "common/Rounding.h"
 #include "common/UiTexts.h"
+#include "ui/controls/SatirKlavyesi.h"
 #include "ui/base/LabelWidget.h"
 #include "ui/base/RectWidget.h"
 #include "ui/controls/MyButtonRect.h"
@@ -83,6 +84,8 @@ TfrOyunMasasiNickTik::TfrOyunMasasiNickTik(QWidget *parent, const QString &Nick,
                                  },
                                  false, true, QString());
     m_bIptal->setAccessibleName(GetUiText(29));
+    // Up, Down, Home and End move over the rows and "İptal", as in every menu.
+    ui::satirKlavyesiKur(this, this);
     resize(RoundToInt(180 * m_xc), RoundToInt(200 * m_yc));
 }
 

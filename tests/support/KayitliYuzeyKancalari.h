@@ -31,7 +31,12 @@ public:
     void ozelSohbetAc(const QString &nick) override { ozeller << nick; }
     void puanimGoster() override { log << QStringLiteral("puanim"); }
     void ikonDegistir() override { log << QStringLiteral("ikon"); }
-    void davetEt() override { log << QStringLiteral("davet"); }
+    void davetEt() override
+    {
+        log << QStringLiteral("davet");
+        if (davet)
+            davet();
+    }
     void oyunOzellikleriAc() override
     {
         log << QStringLiteral("oyunOzellikleri");
@@ -55,4 +60,6 @@ public:
     QStringList log;
     // What the game-options request does (the program's shell opens the surface's own dialog).
     std::function<void()> oyunOzellikleri;
+    // What the invitation request does (the program's shell opens the invitation list).
+    std::function<void()> davet;
 };

@@ -22,8 +22,58 @@ namespace {
 // A screen holds a few lists; the bound only guards a runaway screen.
 constexpr int kEnFazlaKlavyeListesi = 64;
 
-// The lists on show under kok, in the screen's order: what a screen reader reads as a list, and
-// the panels of rows that have the row keyboard.
+// A control a user can reach with the keyboard where it is shown.
+bool klavyeKontrolu(QWidget *w)
+{
+    return (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && ui::gosterimdeOdaklanabilir(w);
+}
+
+// The controls on show in w (w included) that take the keyboard, at most two (one is a row's).
+QList<QWidget *> ilkKontroller(QWidget *w)
+{
+    QList<QWidget *> l;
+    if (klavyeKontrolu(w))
+        l << w;
+    int sayac = 0;
+    tara(w, [&](QWidget *c) {
+        if (l.size() < 2 && klavyeKontrolu(c))
+            l << c;
+    }, sayac);
+    return l;
+}
+
+// A menu made of rows whatever it was built with: three rows or more laid across w one under
+// another (no two on one line), each holding one key (read as a button or a switch) and nothing else that takes
+// the keyboard, at least two of the keys as wide as the menu (a form of fields, a bar of small
+// keys, a picture with its keys over it, a pair of keys is no menu).
+bool tusSutunu(QWidget *w)
+{
+    constexpr double kGenislik = 0.8; // of the menu's width: a row, and a key as wide as the menu
+    const double enAz = kGenislik * w->width();
+    QList<QPair<int, int>> satirlar; // the lines of the rows with a key
+    int genisTus = 0;
+    for (QWidget *c : w->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (c->isHidden() || c->isWindow())
+            continue;
+        const QList<QWidget *> k = ilkKontroller(c);
+        if (k.isEmpty())
+            continue;
+        QAccessibleInterface *i = k.size() == 1 ? QAccessible::queryAccessibleInterface(k.first()) : nullptr;
+        if (!i || (i->role() != QAccessible::PushButton && i->role() != QAccessible::CheckBox) || c->width() < enAz)
+            return false;
+        const int ust = c->y(), alt = c->y() + c->height();
+        for (const auto &s : std::as_const(satirlar))
+            if (ust < s.second && s.first < alt)
+                return false;
+        satirlar << qMakePair(ust, alt);
+        genisTus += k.first()->width() >= enAz ? 1 : 0;
+    }
+    return satirlar.size() >= 3 && genisTus >= 2;
+}
+
+// The lists on show under kok, in the screen's order: what a screen reader reads as a list, the
+// panels of rows that have the row keyboard, and every other menu of keys one under another (a
+// menu that lacks the row keyboard is found, and fails).
 QList<QWidget *> klavyeListeleri(QWidget *kok)
 {
     ui::erisilebilirligiKur();
@@ -35,6 +85,8 @@ QList<QWidget *> klavyeListeleri(QWidget *kok)
         QAccessibleInterface *i = QAccessible::queryAccessibleInterface(w);
         if ((i && i->role() == QAccessible::List) || klavyeli.contains(w))
             l << w;
+        else if (std::none_of(l.cbegin(), l.cend(), [w](QWidget *o) { return o->isAncestorOf(w); }) && tusSutunu(w))
+            l << w; // a list's own rows are no menu of their own
     };
     ekle(kok);
     int sayac = 0;
@@ -58,14 +110,11 @@ QList<Satir> satirlari(QWidget *liste)
         if (r->isHidden())
             continue;
         Satir s{r, {}};
-        const auto kontrol = [](QWidget *w) {
-            return (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && ui::gosterimdeOdaklanabilir(w);
-        };
-        if (kontrol(r))
+        if (klavyeKontrolu(r))
             s.kontroller << r;
         int sayac = 0;
         tara(r, [&](QWidget *w) {
-            if (kontrol(w))
+            if (klavyeKontrolu(w))
                 s.kontroller << w;
         }, sayac);
         if (!s.kontroller.isEmpty())

@@ -2,8 +2,10 @@
 
 // The row-keyboard check of the screenshot tool (screenshots --satirlar): over every screen and
 // dialog the tool renders it finds every list on show, with no list of its own of which screen
-// has which list: each widget a screen reader reads as a list and each panel of rows that has the
-// row keyboard (ui/controls/SatirKlavyesi.h, the table's menu). In each list whose rows hold at
+// has which list: each widget a screen reader reads as a list, each panel of rows that has the
+// row keyboard (ui/controls/SatirKlavyesi.h, the table's menu) and each other panel of keys one
+// under another, a menu however it was built (the offline game's menu, the room's exit menu),
+// which fails when it lacks the row keyboard. In each list whose rows hold at
 // least two controls on show it puts the keyboard on the first row and presses, as a user does,
 // Down (the keyboard goes to another row of the list), Up (back on the first), End (a row of the
 // list from which Down goes no further) and Home (the first again); after every key the list is

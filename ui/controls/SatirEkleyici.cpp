@@ -4,6 +4,7 @@
 #include "ui/base/DockLayout.h"
 #include "ui/base/Erisilebilirlik.h"
 #include "ui/base/ImageWidget.h"
+#include "ui/controls/SatirKlavyesi.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -24,6 +25,8 @@ QWidget *SatirYeri(QWidget *zemin, const Olcu &o, double hh, int hadet, int marg
     ui::DockLayout::place(ly, zemin, ui::Align::Top,
                           QMarginsF(2 * o.XCarpan, marginTop * o.YCarpan, 2 * o.XCarpan, 0));
     ly->show();
+    // Rows stacked on a holder are a menu: Up, Down, Home and End move over them as in every list.
+    ui::satirKlavyesiKur(zemin, zemin);
     return ly;
 }
 

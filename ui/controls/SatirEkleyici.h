@@ -2,6 +2,7 @@
 
 // Row builders of the option lists and menus: a button row and a check row, stacked from the top
 // of their holder (a scroll box's content or any panel), and the check picture of a check row.
+// The holder's rows have the row keyboard of every list (ui::satirKlavyesiKur).
 // The rows belong to their holder and go with it. Main thread only.
 
 #include "ui/controls/MyButtonRect.h"

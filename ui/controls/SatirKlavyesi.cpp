@@ -30,6 +30,9 @@ public:
         liste->installEventFilter(this);
     }
 
+    // The ground whose widgets are the rows.
+    QWidget *zemin() const { return m_zemin.data(); }
+
     // Only the row that had the keyboard last is a Tab stop (rows that are the controls).
     void tekDurakYap()
     {
@@ -251,8 +254,14 @@ TSatirKlavyesi *klavyesi(const QWidget *liste)
 
 void satirKlavyesiKur(QWidget *liste, QWidget *zemin)
 {
-    if (liste && zemin && !klavyesi(liste))
-        new TSatirKlavyesi(liste, zemin);
+    if (!liste || !zemin || klavyesi(liste))
+        return;
+    // One keyboard over a ground: rows laid on the content of a list that has it already (a
+    // scroll box's) keep that list's keys, which bring the row reached into view.
+    for (const QWidget *w = zemin; w; w = w->parentWidget())
+        if (const TSatirKlavyesi *k = klavyesi(w); k && k->zemin() == zemin)
+            return;
+    new TSatirKlavyesi(liste, zemin);
 }
 
 void satirlarTekDurak(TMyVertScrollBox *liste)

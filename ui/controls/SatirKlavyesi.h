@@ -23,6 +23,7 @@ namespace ui {
 
 // Arrow, page and Home/End keys over the rows of liste, which are the widgets laid on zemin (its
 // direct children); liste gets the keys its rows leave unused (zemin is liste or inside it).
+// Nothing when a list around zemin has the keys over that ground already.
 void satirKlavyesiKur(QWidget *liste, QWidget *zemin);
 // The box's rows are one stop for Tab (a list of rows that are themselves controls: a ranking).
 void satirlarTekDurak(TMyVertScrollBox *liste);

@@ -66,6 +66,14 @@ QWidget *iptalTusu(QWidget *alan);
 // it) when that is on show. A second call changes kapat and acan. Every kind of popup calls it for
 // its instances, so a new popup closes alone without a line of its own.
 void menuKatmani(QWidget *menu, std::function<void()> kapat = {}, QWidget *acan = nullptr);
+// Makes menu a menu that closes as its row runs (the table's "Menü"): a dialog that a row's press
+// opened gives the keyboard back to that row when it goes, ac showing the menu again first, as a
+// menu that stays open (the room's) gets it back on its row. A second call changes ac.
+void satirinaDonenMenu(QWidget *menu, std::function<void()> ac);
+// Whether w is a control of a closed menu that shows again for it (satirinaDonenMenu).
+bool donenMenudeKapali(const QWidget *w);
+// Shows again the closed menu that holds w (satirinaDonenMenu); nothing for any other w.
+void donenMenuyuAc(QWidget *w);
 // The menus under kok (kok included) that are on show, the one shown last first.
 QList<QWidget *> acikMenuler(QWidget *kok);
 // Closes the innermost menu on show in alan: the one that holds the keyboard, else the one shown

@@ -10,8 +10,11 @@
 #include "room/frOzelMesaj.h"
 #include "room/frOzellerTabYonetici.h"
 #include "tables/NickListesi.h"
+#include "ui/base/Erisilebilirlik.h"
+#include "ui/controls/ImageButtons.h"
 #include "ui/controls/YazismaAlani.h"
 
+#include <QApplication>
 #include <QPointer>
 #include <QTest>
 
@@ -96,6 +99,58 @@ TEST_F(IkiIstemciOzelProgramTest, AConversationWhoseNickCameBackTakesTheUsersLin
         EXPECT_TRUE(QTest::qWaitFor([&] { return satirVar(panel(deneme()), S("DENEME > tekrar merhaba")); },
                                     kBekleme));
     });
+}
+
+// Nothing that arrives moves the keyboard: with DENEME's keyboard on a row of his nick list,
+// AYSE's private line opens her conversation as a marked tab (the room's tab strip coming up)
+// and her going back to the start screen closes it (the strip going); the keyboard stays on the
+// row, on the same person, all along.
+TEST_F(IkiIstemciOzelProgramTest, APrivateLineAndItsSenderLeavingLeaveTheKeyboardOnTheNickRow)
+{
+    ac();
+    odayaGir();
+    ASSERT_FALSE(HasFatalFailure());
+    ikinciAc();
+    ASSERT_FALSE(HasFatalFailure());
+    ikincide([&] { ayseOlarakGir(); });
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return listede(ayse()) && soylenen(deneme()) == false && soylenen(ayse()) == false; },
+                                kOdaBekleme));
+
+    // DENEME's nick list on show, his keyboard on the first row that is not AYSE's.
+    QWidget *pencere = form->window();
+    QApplication::setActiveWindow(pencere);
+    TIsikliResim *kisiler = oda()->ResimDugmesi(QStringLiteral("iRKisiListesi"));
+    ASSERT_TRUE(kisiler && ui::erisimleBas(kisiler));
+    TNickListesi *n = oda()->NickListesi();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return n->isVisible(); }, kBekleme));
+    n->Yenile();
+    const QString kisi = n->GorunenNick(0) != ayse() ? n->GorunenNick(0) : n->GorunenNick(1);
+    ASSERT_FALSE(kisi.isEmpty());
+    QWidget *satir = n->NickSatiri(kisi);
+    ASSERT_TRUE(satir);
+    satir->setFocus(Qt::TabFocusReason);
+    const auto kimde = [&] {
+        QWidget *w = pencere->focusWidget();
+        QAccessibleInterface *i = w ? QAccessible::queryAccessibleInterface(w) : nullptr;
+        return w ? (w->objectName() + QLatin1Char('=') + (i ? i->text(QAccessible::Name) : QString())).toStdString()
+                 : std::string("(none)");
+    };
+    ASSERT_EQ(pencere->focusWidget(), satir) << kimde();
+
+    // Her line arrives: her conversation opens behind, marked.
+    ikincide([&] { ozelYaz(deneme(), QStringLiteral("selam"), ayse()); });
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return satirVar(panel(ayse()), S("AYSE > selam")); }, kBekleme));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(pencere->focusWidget(), n->NickSatiri(kisi)) << kimde();
+
+    // She goes back to the start screen: her conversation closes.
+    ikincide([&] { girisEkraninaDon(); });
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !listede(ayse()) && panel(ayse()) == nullptr; }, kBekleme));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(pencere->focusWidget(), n->NickSatiri(kisi)) << kimde();
 }
 
 } // namespace
