@@ -150,6 +150,8 @@ TLyMasa::TLyMasa(QWidget *parent, IMasaOrtami &ortam, TMasaResimleri &resimler, 
         m_resimlerVar = true;
     }
     setAttribute(Qt::WA_OpaquePaintEvent, false);
+    m_tutmaBitti.setSingleShot(true);
+    connect(&m_tutmaBitti, &QTimer::timeout, this, [this] { update(); });
 }
 
 TLyMasa::~TLyMasa() = default;
@@ -205,11 +207,18 @@ QString TLyMasa::GosterilenNick(int i) const
     return k ? AsciiLowerCase(k->getNick()) : QString();
 }
 
+bool TLyMasa::KoltukTutuluyor(int i) const
+{
+    const TKoltuk *k = Koltuk(i);
+    const TDMBaglantiIsleri *dmb = m_ortam.Dmb();
+    return k && dmb && MasaOzellik.oyunbasladi == 1 && k->tutuluyor(dmb->Simdi());
+}
+
 TLyMasa::TNickYazisi TLyMasa::NickYazisi(int i) const
 {
     TNickYazisi n;
     const TKoltuk *k = Koltuk(i);
-    if (!k || k->bos())
+    if (!k || (k->bos() && !KoltukTutuluyor(i)))
         return n;
     const double Y = YCarpan;
     // Under the ring, down to the seat's bottom; the bottom seat's reaches below the option
@@ -219,7 +228,7 @@ TLyMasa::TNickYazisi TLyMasa::NickYazisi(int i) const
     if (m_ozellikSeridi.intersects(k->rect))
         alt = std::min(alt, m_ozellikSeridi.top());
     n.kutu = QRectF(k->rect.left(), ust, k->rect.width(), std::max(0.0, alt - ust));
-    const QString nick = GosterilenNick(i);
+    const QString nick = k->bos() ? AsciiLowerCase(k->tutulanNick()) : GosterilenNick(i);
     // A long nick takes a smaller font, down to seven tenths of the usual size, before it is cut.
     const int tam = std::max(1, RoundToInt(10 * Y));
     const int enAz = std::max(1, RoundToInt(7 * Y));
@@ -308,6 +317,13 @@ bool TLyMasa::AdamiMasadanKaldir(const QString &mesaj, bool sistemdenCikti, cons
         }
     if (koltuk >= 0) {
         m_koltuklar[size_t(koltuk)].AdamiMasadanKaldir();
+        // A player whose connection dropped from the running game (he left the room with the
+        // game half-played) keeps his seat for the return window while others play on.
+        if (sistemdenCikti && yarimkaldi && dmb && Nick != ben && KisiSayisiVer() > (kackisilik == 4 ? 1 : 0)) {
+            const int64_t pencere = dmb->DusupGeriGelmeSuresi();
+            m_koltuklar[size_t(koltuk)].Tut(Nick, dmb->Simdi() + pencere);
+            m_tutmaBitti.start(int(std::clamp<int64_t>(pencere, 0, 24 * 3600 * 1000)));
+        }
         if (KisiSayisiVer() == 0 && (yenimasaSahibi.isEmpty() || yenimasaSahibi == Nick)) {
             kaldir = true;
         } else {
@@ -428,6 +444,9 @@ void TLyMasa::IkonunuDegistir(const QString &Nick, uint8_t ikonNo)
 void TLyMasa::SetOyunBasladi(uint8_t deger, bool renkAyar)
 {
     MasaOzellik.oyunbasladi = deger;
+    if (deger == 0) // no game waits for a dropped player any more
+        for (TKoltuk &k : m_koltuklar)
+            k.TutmayiBirak();
     if (renkAyar)
         MasaRenkAyarla();
 }
@@ -521,6 +540,10 @@ bool TLyMasa::OturaBasOrtak(int yerno)
     TDMBaglantiIsleri *dmb = m_ortam.Dmb();
     if (!dmb)
         return false;
+    if (KoltukTutuluyor(yerno) && m_koltuklar[size_t(yerno)].tutulanNick() != dmb->Nickim) {
+        ipucu(GetUiText(445), 4000, true); // the service would refuse it in the same words
+        return false;
+    }
     const bool devam = dmb->DusupKaldigiYerdenDevamEtmeDurumuVarmi();
     if (!CheckTableEntry(devam, false))
         return false;
@@ -668,6 +691,15 @@ void TLyMasa::paintEvent(QPaintEvent *)
     for (int i = 0; i < kackisilik; ++i) {
         const TKoltuk &k = m_koltuklar[size_t(i)];
         const QRectF b(k.rect.topLeft(), QSizeF(k.rect.width(), 54 * X));
+        if (k.bos() && KoltukTutuluyor(i)) {
+            // Kept for its dropped player: his nick, faded, where "otur" would stand.
+            const TNickYazisi n = NickYazisi(i);
+            nf.setPixelSize(n.piksel);
+            p.setFont(nf);
+            p.setPen(Qt::gray);
+            p.drawText(n.kutu, Qt::AlignCenter, n.yazi);
+            continue;
+        }
         if (k.bos()) {
             if (m_resimlerVar)
                 resim((m_basili == i ? QStringLiteral("masa_otur_p") : QStringLiteral("masa_otur")) + kaynakstr, b);
@@ -749,6 +781,8 @@ QString TLyMasa::DugmeErisimAdi(int indis) const
     if (!k)
         return {};
     // An empty seat names its table and place, so each one reads apart from the others.
+    if (KoltukTutuluyor(indis))
+        return QStringLiteral("%1: %2").arg(k->tutulanNick(), GetUiText(445));
     return k->bos() ? QStringLiteral("Otur: %1 %2, %3. yer").arg(GetUiText(492)).arg(Masano).arg(indis + 1)
                     : k->getNick();
 }

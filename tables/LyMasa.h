@@ -10,6 +10,7 @@
 // tables, at most a few entries, point limits, returning to a dropped game) and the room's nick
 // list in step when somebody leaves it. Owned by the table list; main thread only.
 
+#include "common/KesinTimer.h"
 #include "protocol/SharedRecords.h"
 #include "ui/base/Erisilebilirlik.h"
 #include "ui/controls/TapClassifier.h"
@@ -52,6 +53,7 @@ public:
 
     void AdamiMasayaKoy(const QString &Nick, int32_t puan, uint8_t ikonNo)
     {
+        m_tutulan.clear();
         m_nick = Nick;
         m_puan = puan;
         m_ikonNo = ikonNo;
@@ -67,10 +69,22 @@ public:
     int32_t getPuan() const { return m_puan; }
     uint8_t getIkonNo() const { return m_ikonNo; }
     bool bos() const { return m_nick.isEmpty(); }
+    // A free seat the running game keeps for a player whose connection dropped, until bitis on
+    // the session's clock; TutmayiBirak ends it.
+    void Tut(const QString &Nick, int64_t bitis)
+    {
+        m_tutulan = Nick;
+        m_tutulanBitis = bitis;
+    }
+    void TutmayiBirak() { m_tutulan.clear(); }
+    const QString &tutulanNick() const { return m_tutulan; }
+    bool tutuluyor(int64_t simdi) const { return bos() && !m_tutulan.isEmpty() && simdi < m_tutulanBitis; }
     // The seat's place in the entry and its button (the seat's top part).
     QRectF rect;
 
 private:
+    QString m_tutulan;
+    int64_t m_tutulanBitis = 0;
     int m_indis;
     QString m_nick;
     int32_t m_puan;
@@ -104,6 +118,9 @@ public:
     const TKoltuk *Koltuk(int i) const { return (i >= 0 && i < kackisilik) ? &m_koltuklar[size_t(i)] : nullptr; }
     // The nick under a seat as the list shows it (in small letters; empty for a free seat).
     QString GosterilenNick(int i) const;
+    // A free seat the running game keeps for its player whose connection dropped, while his time
+    // runs: it shows his nick faded instead of "otur", and a tap says the table waits for him.
+    bool KoltukTutuluyor(int i) const;
     // Where and how a seat's nick is written: its box (the seat's width, from the lower edge of
     // the seat's score ring to the seat's bottom, or to the option strip's top where the strip
     // lies over the seat, so neither the ring, the strip nor another seat's picture covers it),
@@ -207,4 +224,6 @@ private:
     mutable QString m_ozellikYazisi; // made when first shown
     mutable bool m_ozellikYazisiVar = false;
     QRectF m_goz, m_numara, m_konusmaYok, m_ozellikSeridi;
+    // Shows "otur" again on a kept seat when its time is over.
+    TKesinTimer m_tutmaBitti{this};
 };

@@ -18,12 +18,28 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 void TMasaKisileri::Ol18OdayaGirildi(const QStringList &)
 {
     TDMBaglantiIsleri *dmb = m_ortam->Dmb();
+    uint8_t tutulanMasa = 0, tutulanYer = 0;
+    if (dmb) {
+        tutulanMasa = std::exchange(dmb->listedeTutulanMasano, uint8_t(0));
+        tutulanYer = std::exchange(dmb->listedeTutulanYerNo, uint8_t(0));
+    }
     if (!m_liste)
         return;
+    // The room lists the user at the seat his dropped game keeps for him (this run of the
+    // program may not have seen the drop): he comes back to it as from his own drop, and gets
+    // back what the drop cost him, as the service gives it back.
+    if (dmb && tutulanMasa != 0 && !dmb->DusupKaldigiYerdenDevamEtmeDurumuVarmi()) {
+        TMasaRec o;
+        const bool puanli = m_liste->MasaOzellikVer(tutulanMasa, o) && o.puanli == 1;
+        dmb->DusupGeriGelmeHatirla(tutulanMasa, tutulanYer, puanli);
+        qCInfo(lcTables) << "the room keeps seat" << tutulanYer << "of table" << tutulanMasa
+                         << "for the user's dropped game; it cost" << dmb->tutDusupGeriGelmePuani << "points";
+    }
     for (const TOyunKisi &k : m_ortam->OyunKisileri())
         if (k.MasaNo != 0 && k.OyuncuMu == 1 && k.MasaSahibimi != 1)
             m_liste->AdamiMasayaKoy(k.MasaNo, k.Nick, k.Puan, k.MasadakiYeri, k.ImageNo, false, false);

@@ -157,6 +157,8 @@ public:
     // What sitting down again gives back now: what the remembered drop cost, while its window
     // runs; 0 otherwise. A return never gives back more than the drop took.
     int32_t DusupGeriGelmeIadesi();
+    // How long a dropped player's seat is his (ms): the return window.
+    int64_t DusupGeriGelmeSuresi() const { return m_ayarlar.dusupGeriGelmeMs; }
     void EkranisleriYazmasinaIzinver(const QString &Nick);
 
     // ---- For handlers ----
@@ -245,6 +247,10 @@ public:
     uint8_t tutDusupGeriGelmeMasano = 0, tutDusupGeriGelmeYerNo = 0;
     int64_t tutDusupGeriGelmeZaman = 0; // monotonic ms
     int32_t tutDusupGeriGelmePuani = 0; // what the remembered drop cost the user
+    // The table and seat the room's list showed the user at while he sat at no table: the seat a
+    // running game keeps for him after his drop, whichever run of the program dropped. Noted by
+    // the list's entries, taken (and cleared) when the list ends.
+    uint8_t listedeTutulanMasano = 0, listedeTutulanYerNo = 0;
     uint8_t GeciciKatsayi = 1;
     QString GeciciMesaj;
     // The open table's surface (its chat line and the user's seat; main thread), bound by

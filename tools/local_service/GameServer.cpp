@@ -230,9 +230,11 @@ QByteArray GameServer::joinedOf(const RoomUser &u) const
     return m_context.options().chatRooms ? chatPersonPacket(code::kUserJoined, u) : userJoinedPacket(u);
 }
 
-QByteArray GameServer::leftOf(const QString &nick) const
+QByteArray GameServer::leftOf(const QString &nick, const DropNotice *drop) const
 {
-    return m_context.options().chatRooms ? chatUserLeftPacket(nick) : userLeftPacket(nick);
+    if (m_context.options().chatRooms)
+        return chatUserLeftPacket(nick);
+    return drop ? userLeftPacket(nick, false, drop->halfPlayed, drop->newOwner) : userLeftPacket(nick);
 }
 
 // ---- Scripted users ----
@@ -473,11 +475,12 @@ void GameServer::leaveRoom(GameConnection &c, bool dropped)
         return;
     }
     const int room = c.room;
-    leaveTableIn(room, c.nick, dropped);
+    DropNotice drop;
+    leaveTableIn(room, c.nick, dropped, &drop);
     m_rooms[size_t(room)].nicks.removeAll(c.nick);
     invitationEnds(room, 0, c.nick);
     c.room = -1;
-    toRoom(room, leftOf(c.nick), &c);
+    toRoom(room, leftOf(c.nick, &drop), &c);
 }
 
 void GameServer::onPacket(GameConnection &c, const QByteArray &p)
@@ -989,6 +992,14 @@ void GameServer::handleRoomEntry(GameConnection &c, const QByteArray &p)
     for (const QString &n : std::as_const(room.nicks))
         if (const RoomUser *u = userOf(n))
             c.send(entryOf(idx, *u));
+    // A player whose connection dropped in a running game here finds himself listed at the seat
+    // it keeps for him: his program, whichever it is, knows it sits back into his game.
+    if (!m_context.options().chatRooms)
+        for (const auto &[number, t] : room.tables.all())
+            if (const int seat = t.keptSeatOf(c.nick, m_context.scheduler().nowMs()); seat >= 0) {
+                c.send(nickListEntryAtTablePacket(c.user, t, seat));
+                break;
+            }
     c.send(QByteArray(1, char(code::kNickListEnd)));
     room.nicks.append(c.nick);
     toRoom(idx, joinedOf(c.user), &c);
@@ -1215,7 +1226,7 @@ bool GameServer::seatAt(int room, const QString &nick, uint8_t table, uint8_t se
 
 bool GameServer::leavesTable(int room, const QString &nick) { return leaveTableIn(room, nick); }
 
-bool GameServer::leaveTableIn(int room, const QString &nick, bool dropped)
+bool GameServer::leaveTableIn(int room, const QString &nick, bool dropped, DropNotice *drop)
 {
     if (room < 0 || size_t(room) >= m_rooms.size())
         return false;
@@ -1245,7 +1256,8 @@ bool GameServer::leaveTableIn(int room, const QString &nick, bool dropped)
     t->readyForNext.remove(nick);
     if (!dropped)
         t->gifts[size_t(seat)] = 0; // a gift stays with the one who got it
-    if (runningGame(room, number)) {
+    const bool halfPlayed = runningGame(room, number) != nullptr;
+    if (halfPlayed) {
         if (t->players() <= 1) {
             // One player left: the game is reset, the table waits for players to start again.
             m_games.erase({room, number});
@@ -1271,7 +1283,13 @@ bool GameServer::leaveTableIn(int room, const QString &nick, bool dropped)
                 }
         t->owner = newOwner;
     }
-    toRoom(room, playerLeftTablePacket(costs ? number : 0, nick, newOwner), c);
+    if (dropped && halfPlayed && drop && t->players() > 0) {
+        // A drop is not a leave: the room leave tells it, and the clients keep the seat.
+        drop->halfPlayed = true;
+        drop->newOwner = newOwner;
+    } else {
+        toRoom(room, playerLeftTablePacket(costs ? number : 0, nick, newOwner), c);
+    }
     if (c && c->room == room)
         c->send(leftTablePacket(costs, newOwner));
     if (t->players() > 0)

@@ -303,7 +303,15 @@ private:
     // The room records in the form of this server's rooms (chat rooms or game rooms).
     QByteArray ownProfileOf(const RoomUser &u) const;
     QByteArray joinedOf(const RoomUser &u) const;
-    QByteArray leftOf(const QString &nick) const;
+    // How a player whose connection dropped in his table's running game left: the room hears it
+    // from his room leave, which says the game was left half-played and names the table's new
+    // owner (every client then keeps his seat for him), not as a leave of the table.
+    struct DropNotice
+    {
+        bool halfPlayed = false;
+        QString newOwner;
+    };
+    QByteArray leftOf(const QString &nick, const DropNotice *drop = nullptr) const;
     // One byte per seat: 1 when that player's camera is open to the table.
     std::array<uint8_t, 4> cameraPermissions(const ServiceTable &t) const;
     void onPacket(GameConnection &c, const QByteArray &p);
@@ -398,8 +406,9 @@ private:
     void afterClientLeft(int room, uint8_t table);
     // Takes a nick off his table in a room and tells everybody (the leaver's own answer when he
     // is a client); false when he was at no table.
-    // dropped: the connection went away (a running game keeps the seat for him).
-    bool leaveTableIn(int room, const QString &nick, bool dropped = false);
+    // dropped: the connection went away (a running game keeps the seat for him); with drop given,
+    // a drop from a running game is left to the room leave to tell (drop says how).
+    bool leaveTableIn(int room, const QString &nick, bool dropped = false, DropNotice *drop = nullptr);
     // Whether the player at seat leaving now leaves a running game half-played at a table with
     // points (what the leave notices tell every client, each of which takes kLeavePenalty from
     // a member on it): the game runs and goes on, so two players stay (a drop always).

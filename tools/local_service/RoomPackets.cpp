@@ -66,10 +66,10 @@ QByteArray userJoinedPacket(const RoomUser &u)
     return w.bytes();
 }
 
-QByteArray userLeftPacket(const QString &nick, bool thrownOut)
+QByteArray userLeftPacket(const QString &nick, bool thrownOut, bool halfPlayed, const QString &newOwner)
 {
     PacketWriter w(code::kUserLeft);
-    w.u8(thrownOut ? 1 : 0).u8(0).u8(0).text(nick).text(QString());
+    w.u8(thrownOut ? 1 : 0).u8(0).u8(halfPlayed ? 1 : 0).text(nick).text(newOwner);
     return w.bytes();
 }
 

@@ -108,7 +108,10 @@ QByteArray nickListEntryPacket(const RoomUser &u);
 // 0x61, the short form of the record.
 QByteArray userJoinedPacket(const RoomUser &u);
 // 0xE1: kind (1 thrown out, 0 left), an unused byte, the unfinished-game flag, nick, new owner.
-QByteArray userLeftPacket(const QString &nick, bool thrownOut = false);
+// halfPlayed: his connection dropped in his table's running game, whose seat now waits for him
+// (every client keeps the seat for him); newOwner: his table's owner from now on.
+QByteArray userLeftPacket(const QString &nick, bool thrownOut = false, bool halfPlayed = false,
+                          const QString &newOwner = QString());
 // 0xA6: a notice to the room (the text with its length byte).
 QByteArray roomNoticePacket(const QString &text);
 // 0xC3: the server's notice to one client (the text with its length byte); the dialogs of a

@@ -53,6 +53,14 @@ int ServiceTable::seatOf(const QString &nick) const
     return -1;
 }
 
+int ServiceTable::keptSeatOf(const QString &nick, int64_t now) const
+{
+    for (int i = 0; i < 4; ++i)
+        if (!nick.isEmpty() && dropped[size_t(i)] == nick && now < droppedUntil[size_t(i)])
+            return i;
+    return -1;
+}
+
 uint8_t ServiceTable::seatRefusal(int seat, const QString &nick) const
 {
     if (seat < 0 || seat > 3 || !seats[size_t(seat)].isEmpty())
@@ -123,9 +131,9 @@ std::optional<TableOptions> tableOptionsFrom(const QByteArray &b)
     return o;
 }
 
-QByteArray nickListEntryAtTablePacket(const RoomUser &u, const ServiceTable &t)
+QByteArray nickListEntryAtTablePacket(const RoomUser &u, const ServiceTable &t, int keptSeat)
 {
-    const int seat = t.seatOf(u.nick);
+    const int seat = keptSeat >= 0 && keptSeat < 4 ? keptSeat : t.seatOf(u.nick);
     const bool player = seat >= 0;
     const bool owner = player && t.owner == u.nick;
     PacketWriter w(code::kNickListEntry);

@@ -114,6 +114,9 @@ struct ServiceTable
     // open invitation.
     int seatsForComputers() const;
     int seatOf(const QString &nick) const;
+    // The seat kept for nick after his drop while his time runs (now on the service's clock); -1
+    // when none.
+    int keptSeatOf(const QString &nick, int64_t now) const;
     // Whether nick may take the seat as it stands: 0, or sitrefusal::kTaken (somebody sits
     // there) or sitrefusal::kKeptForDropped (its dropped player's time runs).
     uint8_t seatRefusal(int seat, const QString &nick) const;
@@ -143,8 +146,9 @@ private:
 // The options a client asked for, each kept in its range; none when a value is out of range.
 std::optional<TableOptions> tableOptionsFrom(const QByteArray &nineBytes);
 
-// 0x59 for a user at a table (seat byte; the packed options for an owner).
-QByteArray nickListEntryAtTablePacket(const RoomUser &u, const ServiceTable &t);
+// 0x59 for a user at a table (seat byte; the packed options for an owner). keptSeat: the seat
+// the running game keeps for him after his drop, where he is listed as a player.
+QByteArray nickListEntryAtTablePacket(const RoomUser &u, const ServiceTable &t, int keptSeat = -1);
 QByteArray tableOpenedPacket(const ServiceTable &t);
 QByteArray tableOpenedForMePacket(uint8_t table);
 // The refusals of a sit-down, each in the form of its road: from the table list (0x07, the

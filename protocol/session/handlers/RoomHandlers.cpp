@@ -158,6 +158,14 @@ void HandleNickListEntry(TDMBaglantiIsleri &dmb, TOdaTrafigiDurumu &durum, const
         TMasaRec secenekler;
         bool yerGecerli = true;
         const TOyunKisi k = ReadGameListPerson(dmb.oyunNo, *stream, secenekler, yerGecerli);
+        if (yerGecerli && k.MasaNo != 0 && k.OyuncuMu == 1 && dmb.BenimMasaNo == 0 && !dmb.Nickim.isEmpty() &&
+            k.Nick == dmb.Nickim) {
+            // The user himself, seated while he is at no table: the seat his dropped game keeps
+            // for him. Not a row of the list: the room's table list offers him that seat.
+            dmb.listedeTutulanMasano = k.MasaNo;
+            dmb.listedeTutulanYerNo = k.MasadakiYeri;
+            return;
+        }
         if (yerGecerli && k.MasaSahibimi == 1 && k.MasaNo != 0)
             dmb.OyunTarafi().MasaAcProc(k.MasaNo, k.Nick, k.Puan, k.MasadakiYeri, k.ImageNo, secenekler, false,
                                         true);

@@ -38,6 +38,7 @@
 #include "tools/local_service/ServiceContext.h"
 #include "tools/local_service/Scheduler.h"
 #include "ui/controls/ImageButtons.h"
+#include "ui/controls/YazismaAlani.h"
 
 #include <QElapsedTimer>
 #include <QApplication>
@@ -1420,6 +1421,11 @@ enum class DusmeSonu
     Zamaninda,        // she comes back within her window
     SureBitince,      // she comes back the moment her window is over, her seat still free
     BilgisayarOturdu, // the computer players take her seat after their wait; she comes back later
+    // Her program is closed at its lost-connection screen and started again: the new program,
+    // which saw no drop, logs her in within her window (and finds her way back to her seat) ...
+    YeniProgramZamaninda,
+    // ... or the moment her window is over, and she sits on her free seat as anybody would.
+    YeniProgramSureBitince,
 };
 
 struct DusmeDurumu
@@ -1479,6 +1485,56 @@ protected:
         EXPECT_EQ(dmb()->tutDusupGeriGelmeMasano, 0);
         uyeOlarakOdayaGir(QStringLiteral("ayse"), QStringLiteral("ayse2024"));
     }
+    // AYSE's program is closed at its lost-connection screen and a new one is started; it logs
+    // her in to the room.
+    void ayseYeniProgramla()
+    {
+        ikincide([&] {
+            ASSERT_TRUE(tekrarBaglanSunuluyor());
+            kapat();
+        });
+        ASSERT_FALSE(HasFatalFailure());
+        ikinciAc(oturumAyarlari());
+        ASSERT_FALSE(HasFatalFailure());
+        ikincide([&] {
+            EXPECT_EQ(dmb()->tutDusupGeriGelmeMasano, 0);
+            uyeOlarakOdayaGir(QStringLiteral("ayse"), QStringLiteral("ayse2024"));
+        });
+    }
+    // AYSE sits down on her old seat from the table list herself, at a running game.
+    void ayseKoltugunaOturur()
+    {
+        ikincide([&] {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return masalar()->Masa(m_masa) != nullptr; }, kCap));
+            koltugaDokun(m_masa, m_ayse);
+            ASSERT_TRUE(QTest::qWaitFor([&] {
+                return online() && dmb()->OyuncuMuyum == 1 && kuyrukBos() && online()->masa().raf(0).TasSayisiVer() > 0;
+            }, kCap)) << katmanMetni(1).toStdString();
+            EXPECT_EQ(dmb()->MasadakiYerim, m_ayse);
+        });
+    }
+    // Whether the current client's table chat has a line holding the text.
+    bool sohbetteVar(const QString &metin) const
+    {
+        TYazismaAlani *a = yuzey() ? yuzey()->sohbetBileseni()->yazismaAlani() : nullptr;
+        if (!a)
+            return false;
+        for (int i = 0; i < a->model().count(); ++i)
+            for (const ui::ChatRun &r : a->model().at(i).runs)
+                if (r.text.contains(metin))
+                    return true;
+        return false;
+    }
+    // Whether MEHMET's table list keeps AYSE's seat for her (her nick faded, no "otur").
+    bool mehmetteTutuluyor()
+    {
+        bool tutuluyor = false;
+        ucuncude([&] {
+            const TLyMasa *m = masalar()->Masa(m_masa);
+            tutuluyor = m && m->KoltukTutuluyor(m_ayse) && m->NickYazisi(m_ayse).yazi == QStringLiteral("ayse");
+        });
+        return tutuluyor;
+    }
     // The user's table right now: the warning band shows 455 and his move is not his to make.
     void yarimKaldiBekliyor()
     {
@@ -1530,7 +1586,10 @@ protected:
 // in every client and at the service (nothing where it cost nothing); or she comes back the
 // moment her window is over and sits on her free seat, and nothing comes back anywhere; or the
 // computer players' wait after her window puts a computer player on her seat, announced at
-// DENEME's table. DENEME's table is whole again and he plays on, with AYSE when she sits, to the
+// DENEME's table; or her program is closed and a new one logs her in, which within her window
+// sits her back as her own program would, and after it lets her sit on her free seat. DENEME's
+// table chat says she went from the room, not that she left the table, and MEHMET's table list
+// keeps her seat for her (no "otur") for her window only. DENEME's table is whole again and he plays on, with AYSE when she sits, to the
 // game's end: every client shows the service's points for both of them, and each player's alert
 // the game's own change.
 TEST_P(DusenOyuncuProgramTest, AfterADropTheTableWaitsForTheWindowOnlyAndEveryClientKeepsTheServicesPoints)
@@ -1581,6 +1640,9 @@ TEST_P(DusenOyuncuProgramTest, AfterADropTheTableWaitsForTheWindowOnlyAndEveryCl
     TOyunMasasiYuzey *y = yuzey();
     ASSERT_TRUE(QTest::qWaitFor([&] { return y->NickEkranYerNoVer(ayseNick) == TOyunMasasiYuzey::kYerYok; }, kCap));
     yarimKaldiBekliyor();
+    // DENEME's table chat says she went from the room, not that she left the table.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sohbetteVar(ayseNick + QStringLiteral(" ") + GetUiText(117)); }, kCap));
+    EXPECT_FALSE(sohbetteVar(ayseNick + QStringLiteral(" ") + GetUiText(388)));
     if (d.puanli)
         ekran("dropped_player_awaited.png");
     const int32_t ayseDustu = ayseOnce - ceza;
@@ -1594,7 +1656,9 @@ TEST_P(DusenOyuncuProgramTest, AfterADropTheTableWaitsForTheWindowOnlyAndEveryCl
         }
     });
 
-    // MEHMET taps her free seat in the table list: he is told the table waits for her.
+    // MEHMET's table list keeps her seat for her (no "otur"); he taps it and is told the table
+    // waits for her.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return mehmetteTutuluyor(); }, kCap));
     ucuncude([&] {
         ASSERT_TRUE(QTest::qWaitFor([&] {
             const TLyMasa *m = masalar()->Masa(m_masa);
@@ -1612,6 +1676,7 @@ TEST_P(DusenOyuncuProgramTest, AfterADropTheTableWaitsForTheWindowOnlyAndEveryCl
     sunucuda([&](localsvc::GameServer &g) { koltuklar = g.tableSeats(0, m_masa); });
     EXPECT_EQ(koltuklar.value(ayse), QString());
     yarimKaldiBekliyor();
+    EXPECT_TRUE(mehmetteTutuluyor());
 
     const int64_t pencere = localsvc::GameServer::kDroppedSeatKeptMs;
     bool ayseMasada = true;
@@ -1628,19 +1693,36 @@ TEST_P(DusenOyuncuProgramTest, AfterADropTheTableWaitsForTheWindowOnlyAndEveryCl
         break;
     case DusmeSonu::SureBitince:
         zamanGecer(pencere - kDoldurma);
+        EXPECT_FALSE(mehmetteTutuluyor()) << "her window is over: the seat is offered again";
+        ikincide([&] { ayseGecDoner(); });
+        ASSERT_FALSE(HasFatalFailure());
+        ayseKoltugunaOturur();
+        break;
+    case DusmeSonu::YeniProgramZamaninda:
+        zamanGecer(pencere - 1 - kDoldurma);
+        ayseYeniProgramla();
+        ASSERT_FALSE(HasFatalFailure());
         ikincide([&] {
-            ayseGecDoner();
-            ASSERT_FALSE(HasFatalFailure());
-            ASSERT_TRUE(QTest::qWaitFor([&] { return masalar()->Masa(m_masa) != nullptr; }, kCap));
-            koltugaDokun(m_masa, ayse);
+            // The room lists her at the seat kept for her: the new program sits her back there.
             ASSERT_TRUE(QTest::qWaitFor([&] {
-                return online() && dmb()->OyuncuMuyum == 1 && kuyrukBos() && online()->masa().raf(0).TasSayisiVer() > 0;
+                return online() && dmb()->BenimMasaNo == m_masa && dmb()->OyuncuMuyum == 1 && kuyrukBos() &&
+                       online()->masa().raf(0).TasSayisiVer() > 0;
             }, kCap)) << katmanMetni(1).toStdString();
             EXPECT_EQ(dmb()->MasadakiYerim, ayse);
+            EXPECT_EQ(dmb()->tutDusupGeriGelmeMasano, 0);
         });
+        ayseSimdi = ayseOnce;
+        break;
+    case DusmeSonu::YeniProgramSureBitince:
+        zamanGecer(pencere - kDoldurma);
+        EXPECT_FALSE(mehmetteTutuluyor()) << "her window is over: the seat is offered again";
+        ayseYeniProgramla();
+        ASSERT_FALSE(HasFatalFailure());
+        ayseKoltugunaOturur();
         break;
     case DusmeSonu::BilgisayarOturdu: {
         zamanGecer(pencere - kDoldurma);
+        EXPECT_FALSE(mehmetteTutuluyor()) << "her window is over: the seat is offered again";
         sunucuda([&](localsvc::GameServer &g) { koltuklar = g.tableSeats(0, m_masa); });
         EXPECT_EQ(koltuklar.value(ayse), QString()) << "no computer player before its wait";
         zamanGecer(kDoldurma);
@@ -1712,7 +1794,10 @@ INSTANTIATE_TEST_SUITE_P(Sonlar, DusenOyuncuProgramTest,
                          ::testing::Values(DusmeDurumu{"BackInTime", DusmeSonu::Zamaninda},
                                            DusmeDurumu{"BackInTimeAtATableWithoutPoints", DusmeSonu::Zamaninda, false},
                                            DusmeDurumu{"BackWhenTheTimeIsUp", DusmeSonu::SureBitince},
-                                           DusmeDurumu{"AComputerPlayerTakesTheSeat", DusmeSonu::BilgisayarOturdu}),
+                                           DusmeDurumu{"AComputerPlayerTakesTheSeat", DusmeSonu::BilgisayarOturdu},
+                                           DusmeDurumu{"ANewProgramBackInTime", DusmeSonu::YeniProgramZamaninda},
+                                           DusmeDurumu{"ANewProgramBackWhenTheTimeIsUp",
+                                                       DusmeSonu::YeniProgramSureBitince}),
                          [](const ::testing::TestParamInfo<DusmeDurumu> &i) { return std::string(i.param.ad); });
 
 } // namespace

@@ -52,6 +52,15 @@ protected:
                 return &*it;
         return nullptr;
     }
+    // The room leave of nick that tells a session's room his connection dropped in his table's
+    // running game (event 20 with the game left half-played); a drop is no leave of the table.
+    static const ServisOlayi *dususu(const ServisAlicisi &a, const QString &nick)
+    {
+        for (auto it = a.olaylar.rbegin(); it != a.olaylar.rend(); ++it)
+            if (it->kod == 20 && it->str(1) == QStringLiteral("0") + nick && it->str(2) == QStringLiteral("1"))
+                return &*it;
+        return nullptr;
+    }
 };
 
 struct AyrilisDurumu
@@ -242,9 +251,9 @@ TEST_P(DusenOyuncu, TheSeatIsTheDroppedPlayersForHerWindowThenAnybodysAndTheGame
     donen = oturumKur(donenAlici);
     ikinci.reset();
     donen->DusupGeriGelmeHatirla(1, kAyseninYeri, true);
-    ASSERT_TRUE(bekle([&] { return ayrilisi(alici, ayse) && ayrilisi(kapidakiAlici, ayse) && !ikinciSunucu().client(ayse); }));
-    EXPECT_EQ(ayrilisi(alici, ayse)->str(3).toInt(), ceza);
-    EXPECT_EQ(ayrilisi(kapidakiAlici, ayse)->str(3).toInt(), ceza);
+    ASSERT_TRUE(bekle([&] { return dususu(alici, ayse) && dususu(kapidakiAlici, ayse) && !ikinciSunucu().client(ayse); }));
+    EXPECT_EQ(ayrilisi(alici, ayse), nullptr);
+    EXPECT_EQ(ayrilisi(kapidakiAlici, ayse), nullptr);
     EXPECT_EQ(ikinciSunucu().tableSeats(0, 1).value(kAyseninYeri), QString());
 
     // MEHMET tries her seat from the table list, then from inside the table he watches.
@@ -343,8 +352,8 @@ TEST_F(DusenOyuncuOrtami, ADropThatLeavesOnePlayerResetsTheGameAndAReturnInTimeS
     donen = oturumKur(donenAlici);
     ikinci.reset();
     donen->DusupGeriGelmeHatirla(1, kAyseninYeri, true);
-    ASSERT_TRUE(bekle([&] { return ayrilisi(alici, ayse) && !ikinciSunucu().client(ayse); }));
-    EXPECT_EQ(ayrilisi(alici, ayse)->str(3).toInt(), GameServer::kLeavePenalty);
+    ASSERT_TRUE(bekle([&] { return dususu(alici, ayse) && !ikinciSunucu().client(ayse); }));
+    EXPECT_EQ(ayrilisi(alici, ayse), nullptr);
     EXPECT_EQ(ikinciSunucu().tableGame(0, 1), nullptr);
     EXPECT_EQ(ikinciSunucu().tableSeats(0, 1), (QStringList{"DENEME", "", "", ""}));
 
@@ -378,7 +387,7 @@ TEST_P(DavetAcikken, AnOpenInvitationDoesNotHoldASeatTheRunningGameWaitsFor)
     int64_t serbest = 0; // from now until the seat is anybody's
     if (dustu) {
         ikinci.reset();
-        ASSERT_TRUE(bekle([&] { return ayrilisi(alici, ayse) && !ikinciSunucu().client(ayse); }));
+        ASSERT_TRUE(bekle([&] { return dususu(alici, ayse) && !ikinciSunucu().client(ayse); }));
         yer = kAyseninYeri;
         serbest = GameServer::kDroppedSeatKeptMs;
     } else {
