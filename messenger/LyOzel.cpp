@@ -570,6 +570,8 @@ void TLyOzel::popUpOlusturGoster(const QStringList &secenekler)
                            true, 34, 12);
     for (const QString &sec : secenekler)
         MyPopup->Ekle(sec, false);
+    // The keyboard stays on "Menü"; Tab goes on into the list (not past the whole chat first).
+    MyPopup->SekmeSirasinaKoy(iRmenu);
     // Escape closes the list as "Menü" does, and only the list (never the chat).
     ui::menuKatmani(MyPopup, [this] { PopUpYokEt(); }, iRmenu);
     MyPopup->Goster(iRmenu->x() + iRmenu->width(), 0, false, false);
