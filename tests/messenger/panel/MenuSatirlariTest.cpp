@@ -273,3 +273,30 @@ TEST(MsnMenuSatirlari, EnterRunsTheEntryTheArrowsReached)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(o.panel->Oturum().getOnlineDurum(), 4);
 }
+
+// A menu longer than the screen scrolls its entries: the entry End and Home reach comes into
+// view with the keyboard.
+TEST(MsnMenuSatirlari, TheEntryReachedInALongMenuComesIntoView)
+{
+    QWidget pencere;
+    pencere.resize(320, 200);
+    TMyPopUp p(&pencere, QStringLiteral("popupMenu"), 200, 192, 320, 200, 1, 1, nullptr, false, 34, 12);
+    for (int i = 0; i < 12; ++i)
+        p.Ekle(QStringLiteral("Seçenek %1").arg(i + 1), false);
+    p.Goster(0, 0, false, false);
+    pencere.show();
+    pencere.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&pencere));
+    ASSERT_LE(p.height(), 200);
+    p.OdakVer();
+    ASSERT_EQ(QApplication::focusWidget(), p.Eleman(200));
+    const auto gorunur = [&p](int id) { return p.Eleman(id)->visibleRegion().boundingRect() == p.Eleman(id)->rect(); };
+    ASSERT_FALSE(gorunur(211));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+    EXPECT_EQ(QApplication::focusWidget(), p.Eleman(211));
+    EXPECT_TRUE(gorunur(211));
+    EXPECT_FALSE(gorunur(200));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+    EXPECT_EQ(QApplication::focusWidget(), p.Eleman(200));
+    EXPECT_TRUE(gorunur(200));
+}
