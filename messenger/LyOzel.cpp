@@ -561,15 +561,19 @@ void TLyOzel::popUpOlusturGoster(const QStringList &secenekler)
     MyPopup = new TMyPopUp(this, QStringLiteral("popupMenu"), 200, 3.0 * 320 * s / 5, pencere->width(),
                            pencere->height(), s, s,
                            [this](QObject *, int indis, const QString &yazi) {
+                               // The keyboard leaves the list before it hides (a hidden entry
+                               // would hand it on along the Tab order).
+                               menudenSatiraDon();
                                if (MyPopup)
                                    MyPopup->Gizle();
-                               menudenSatiraDon();
                                genel(TLyOzelGenelProcTur::lyOPopUpSecildi, indis, yazi);
                                popupYokEtTimer.start();
                            },
                            true, 34, 12);
     for (const QString &sec : secenekler)
         MyPopup->Ekle(sec, false);
+    // The keyboard stays on "Menü"; Tab goes on into the list (not past the whole chat first).
+    MyPopup->SekmeSirasinaKoy(iRmenu);
     // Escape closes the list as "Menü" does, and only the list (never the chat).
     ui::menuKatmani(MyPopup, [this] { PopUpYokEt(); }, iRmenu);
     MyPopup->Goster(iRmenu->x() + iRmenu->width(), 0, false, false);
@@ -593,6 +597,9 @@ bool TLyOzel::PopUpYokEt()
     if (!MyPopup)
         return false;
     iRmenu->setChecked(false);
+    // A list that goes with the keyboard in it gives it back to "Menü", as Escape does.
+    if (MyPopup->isAncestorOf(QApplication::focusWidget()))
+        iRmenu->setFocus(Qt::OtherFocusReason);
     MyPopup->hide();
     MyPopup->deleteLater();
     MyPopup = nullptr;

@@ -1,6 +1,7 @@
 #include "messenger/MyPopUp.h"
 
 #include "ui/base/Erisilebilirlik.h"
+#include "ui/controls/SatirKlavyesi.h"
 #include "ui/dialogs/DialogKlavyesi.h"
 
 #include "common/Rounding.h"
@@ -40,6 +41,9 @@ TMyPopUp::TMyPopUp(QWidget *zemin, const QString &Tekilisim, int idBaslangic, do
     m_icerik = new QWidget;
     m_icerik->setAccessibleName(QStringLiteral("Menü"));
     Sb->setWidget(m_icerik);
+    // Up, Down, Home and End go from entry to entry, as in every list of the program; the
+    // viewport takes the keys before the scroll area would scroll with them.
+    ui::satirKlavyesiKur(Sb->viewport(), m_icerik);
     if (golgeVarMi) {
         auto *g = new QGraphicsDropShadowEffect(this);
         g->setOffset(3 * 0.707, 3 * 0.707);
@@ -96,6 +100,7 @@ void TMyPopUp::Ekle(const QString &YaziStr, bool mesajGeldiYap)
         ui::erisimTanimla(e, std::move(t));
     }
     m_elemanlar << e;
+    e->installEventFilter(this); // the entry that takes the keyboard comes into view
     // Vertical fit of the new height.
     const double p = parentWidget() ? parentWidget()->mapTo(window(), QPoint(0, 0)).y() : 0;
     double Y = y();
@@ -159,6 +164,14 @@ void TMyPopUp::OdakVer()
     hedef->setFocus(Qt::OtherFocusReason);
 }
 
+void TMyPopUp::SekmeSirasinaKoy(QWidget *once)
+{
+    for (TMyButtonRect *e : std::as_const(m_elemanlar)) {
+        QWidget::setTabOrder(once, e);
+        once = e;
+    }
+}
+
 void TMyPopUp::GizliIseGosterGosteriyorsaGizle(double X, double Y, bool absoluteKullan)
 {
     if (isVisible())
@@ -168,6 +181,14 @@ void TMyPopUp::GizliIseGosterGosteriyorsaGizle(double X, double Y, bool absolute
 }
 
 void TMyPopUp::resizeEvent(QResizeEvent *) { yerlestir(); }
+
+bool TMyPopUp::eventFilter(QObject *o, QEvent *e)
+{
+    if (e->type() == QEvent::FocusIn)
+        if (auto *w = qobject_cast<QWidget *>(o); w && m_icerik->isAncestorOf(w))
+            Sb->ensureWidgetVisible(w, 0, 0);
+    return false;
+}
 
 void TMyPopUp::paintEvent(QPaintEvent *)
 {

@@ -2,7 +2,8 @@
 
 // The small popup menu of the messenger (and of any screen that wants one): a white rounded
 // rectangle with a drop shadow holding a vertical stack of entries, one per text, with
-// consecutive ids from the first id given. It grows by one entry for each entry added, never
+// consecutive ids from the first id given; Tab, and Up, Down, Home and End, go from entry to
+// entry (the entry reached comes into view). It grows by one entry for each entry added, never
 // past the screen's usable size (then the entries scroll), keeps itself on the screen when shown
 // near a point, and reports a chosen entry through its selection callback; it never closes
 // itself (Escape closes it alone, as its user asks through ui::menuKatmani). Owned by its parent
@@ -29,6 +30,8 @@ public:
     void Gizle() { hide(); }
     // The keyboard goes to the marked entry (the current choice), or else to the first.
     void OdakVer();
+    // Tab goes from once into the entries, one by one, and from the last on to what followed once.
+    void SekmeSirasinaKoy(QWidget *once);
 
     int Adet() const { return adet; }
     int SonId() const { return sonid; }
@@ -38,6 +41,7 @@ public:
 protected:
     void paintEvent(QPaintEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
     void yerlestir();

@@ -5,6 +5,7 @@
 #include "messenger/MessengerLog.h"
 #include "messenger/MessengerMetinleri.h"
 #include "messenger/MsnDugme.h"
+#include "ui/controls/SatirKlavyesi.h"
 #include "ui/dialogs/DialogKlavyesi.h"
 
 #include <QDir>
@@ -25,6 +26,8 @@ QWidget *zeminKur(QWidget *sahip)
     QPalette p = z->palette();
     p.setColor(QPalette::Window, QColor(0xF8, 0xF8, 0xF8));
     z->setPalette(p);
+    // Up, Down, Home and End go from one option row to the next, down to the buttons' row.
+    ui::satirKlavyesiKur(z, z);
     return z;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
 // The messenger's privacy dialog: who may see the last login date (three radio rows), hiding
-// from online searches and refusing every friend offer (two check rows), "Kaydet" and "Kapat".
+// from online searches and refusing every friend offer (two check rows), "Kaydet" and "Kapat";
+// Up, Down, Home and End go from row to row. The start-up setting's dialog is made alike.
 // Saving sends packet 69 only when a value differs from those received. The panel hosts it in
 // a Plus surface dialog whose background cannot be tapped and closes it through that dialog
 // (its close procedure); without one it frees itself. Main thread.
