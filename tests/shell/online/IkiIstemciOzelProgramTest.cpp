@@ -62,7 +62,7 @@ protected:
 
 TEST_F(IkiIstemciOzelProgramTest, AConversationWhoseNickCameBackTakesTheUsersLines)
 {
-    ac();
+    ASSERT_NO_FATAL_FAILURE(ac());
     odayaGir();
     ASSERT_FALSE(HasFatalFailure());
     ikinciAc();
