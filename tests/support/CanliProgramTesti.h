@@ -4,8 +4,11 @@
 // taps and look-ups those tests share: the shell, the login host and its lists, the room screen,
 // the service's game servers, and the registered login of a member into a room. A test class
 // derives from it and overrides the hooks for what it needs (service options, settings entries,
-// starting at once). Owner: the shell's tests. Thread: the GUI thread; the service runs on its
-// own and is reached only through `servis->call`.
+// starting at once). Every step of these helpers that may find nothing (a screen, a panel, a
+// row) checks before it goes on and records a clear failure instead: a missed wait ends its test,
+// never the test program. Their waits are for events with limits a loaded machine stays within.
+// Owner: the shell's tests. Thread: the GUI thread; the service runs on its own and is reached
+// only through `servis->call`.
 
 #pragma once
 
@@ -26,6 +29,8 @@
 #include "shell/frOyunAltYapi.h"
 #include "shell/frTabKayitliGiris.h"
 #include "shell/frmOyun.h"
+#include "tests/support/OlayBeklemesi.h"
+#include "tests/support/TestSabitleri.h"
 #include "tools/local_service/GameServer.h"
 #include "tools/local_service/LocalService.h"
 #include "tools/local_service/LocalServiceThread.h"
@@ -52,8 +57,10 @@
 class CanliProgramTesti : public ::testing::Test
 {
 protected:
-    static constexpr int kBekleme = 20000;
-    static constexpr int kOdaBekleme = 60000;
+    // The limits of the helpers' waits for a screen or a login: each wait ends as soon as its
+    // step is done, so only a step that never comes costs the limit.
+    static constexpr int kBekleme = kCap;
+    static constexpr int kOdaBekleme = 2 * kCap;
 
     void SetUp() override
     {
@@ -190,6 +197,7 @@ protected:
     // A tap on a nick's row of the room list, as the user makes it.
     void nickeDokun(const QString &nick)
     {
+        ASSERT_TRUE(oda()) << "no room screen to tap " << nick.toStdString() << " on";
         TNickListesi *n = oda()->NickListesi();
         n->Yenile();
         const int i = n->NickSirasi(nick);
@@ -206,31 +214,55 @@ protected:
         servis->call([&](localsvc::LocalService &s) { fn(*s.messenger()); });
     }
     // The messenger panel from the room menu's messenger row, once its login is done and hazir
-    // says its list is ready; null (with the failure recorded) otherwise.
+    // says its list is ready; null (with the failure recorded) otherwise. The wait goes on for
+    // as long as the login moves (the panel's state and its list grow) and gives up only when
+    // nothing moved for kBekleme. DEDO_TEST_MESSENGER_GIRISI_KACSIN set makes the wait miss on
+    // purpose, to show that such a test fails alone and the program goes on to the next.
     TKelvozTazuOrtak *messengerPaneliAc(const std::function<bool(TKelvozTazuOrtak &)> &hazir)
     {
         TMyButtonRect *b = oda() ? oda()->TagDugmesi(-26) : nullptr;
-        EXPECT_TRUE(b);
-        if (!b)
+        if (!b) {
+            ADD_FAILURE() << "no room screen with the messenger's row";
             return nullptr;
+        }
         b->activate();
-        TKelvozTazuOrtak *p = form->findChild<TKelvozTazuOrtak *>();
-        EXPECT_TRUE(p);
-        if (p && !QTest::qWaitFor([&] { return p->Oturum().GirisYapildi() && hazir(*p); }, kBekleme)) {
+        QPointer<TKelvozTazuOrtak> p = form->findChild<TKelvozTazuOrtak *>();
+        if (!p) {
+            ADD_FAILURE() << "the messenger's row opened no panel";
+            return nullptr;
+        }
+        const auto hazirMi = [&] { return p && p->Oturum().GirisYapildi() && hazir(*p); };
+        const auto ilerleme = [&] {
+            if (!p)
+                return -1;
+            return (p->Oturum().GirisYapildi() ? 1 : 0) + 2 * (p->Oturum().Liste().KisiAdet() + p->Oturum().Liste().ToplamOnlineSayisiVer());
+        };
+        if (qEnvironmentVariableIsSet("DEDO_TEST_MESSENGER_GIRISI_KACSIN") ||
+            !bekleme::ilerledikce(hazirMi, ilerleme, kBekleme)) {
             ADD_FAILURE() << "the messenger's login or list did not come";
             return nullptr;
         }
         return p;
     }
+    // The friends online in the messenger's list (-1 before the list has its friends' title).
+    static int cevrimiciArkadaslar(TKelvozTazuOrtak &p)
+    {
+        TMsnListeBaslik *b = p.Oturum().Liste().getBaslik(1);
+        return b ? b->OnlineSayisi() : -1;
+    }
 
     // A tap on a contact's row of the messenger's list, or on its menu icon, as the user makes it:
     // the list scrolled to bring the row into view, then a press and release on it. False (with
-    // the failure recorded) when the list has no such contact.
-    static bool kisiSatirinaDokun(TKelvozTazuOrtak &panel, const QString &nick, bool menuIkonu = false)
+    // the failure recorded) when there is no panel or its list has no such contact.
+    static bool kisiSatirinaDokun(TKelvozTazuOrtak *panel, const QString &nick, bool menuIkonu = false)
     {
-        TMsnListe *l = panel.Liste();
+        if (!panel || !panel->Liste()) {
+            ADD_FAILURE() << "no messenger panel to tap " << nick.toStdString() << " on";
+            return false;
+        }
+        TMsnListe *l = panel->Liste();
         TMsnListeModel &m = l->Model();
-        TMsnListeSatir *s = panel.Oturum().Liste().BuKullaniciyiBul(nick);
+        TMsnListeSatir *s = panel->Oturum().Liste().BuKullaniciyiBul(nick);
         EXPECT_TRUE(s) << nick.toStdString();
         if (!s)
             return false;
@@ -256,6 +288,7 @@ protected:
     // A tap at a point of the main form, on whatever widget is there.
     void dokun(const QPoint &formNoktasi)
     {
+        ASSERT_TRUE(form) << "no main form to tap on";
         QWidget *w = form->childAt(formNoktasi);
         ASSERT_TRUE(w) << formNoktasi.x() << "," << formNoktasi.y();
         QTest::mouseClick(w, Qt::LeftButton, {}, w->mapFrom(form.data(), formNoktasi));
@@ -269,6 +302,7 @@ protected:
         ASSERT_LT(i, t->SatirAdet());
         ui::DockLayout::realign(t->LB->GetLyZemin());
         QWidget *r = t->Satir(i);
+        ASSERT_TRUE(r) << "no row " << i << " in the list";
         const QPoint p = r->mapTo(t->LB, r->rect().center());
         QTest::mousePress(t->LB->surface(), Qt::LeftButton, {}, p);
         QTest::qWait(80);
@@ -339,26 +373,26 @@ protected:
     // From the start screen through the first server's registered login to its room list.
     void odaListesineGir(const QString &nick = QStringLiteral("deneme"), const QString &sifre = QStringLiteral("deneme1"))
     {
+        ASSERT_TRUE(form && giris()) << "no start screen";
         TMyButtonRect *b = giris()->SutunButonu(1);
         ASSERT_TRUE(b);
-        dokun(b->mapTo(form.data(), b->rect().center()));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return cevrimiciYuz(); }, kBekleme));
-        dokun(giris()->isag()->mapTo(form.data(), giris()->Kutu(1).center()));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return liste() && liste()->turno == 1 && liste()->SatirAdet() > 0; }, kBekleme));
-        satiraDokun(0);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return kayitliGiris() != nullptr; }, kBekleme));
-        kayitliGirisYap(nick, sifre);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return odaListesi(); }, kBekleme));
+        ASSERT_NO_FATAL_FAILURE(dokun(b->mapTo(form.data(), b->rect().center())));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return cevrimiciYuz(); }, kBekleme)) << "the online start screen did not come";
+        ASSERT_NO_FATAL_FAILURE(dokun(giris()->isag()->mapTo(form.data(), giris()->Kutu(1).center())));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return liste() && liste()->turno == 1 && liste()->SatirAdet() > 0; }, kBekleme))
+                << "the server list did not come";
+        ASSERT_NO_FATAL_FAILURE(satiraDokun(0));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return kayitliGiris() != nullptr; }, kBekleme)) << "the login form did not come";
+        ASSERT_NO_FATAL_FAILURE(kayitliGirisYap(nick, sifre));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return odaListesi(); }, kBekleme)) << "the room list did not come";
     }
     // Registered login (DENEME, a paid member, unless told) into a room of the first server;
     // the room screen is up with its whole list.
     void odayaGir(const QString &nick = QStringLiteral("deneme"), const QString &sifre = QStringLiteral("deneme1"),
                   int odaNo = 0)
     {
-        odaListesineGir(nick, sifre);
-        if (HasFatalFailure())
-            return;
-        satiraDokun(odaNo);
+        ASSERT_NO_FATAL_FAILURE(odaListesineGir(nick, sifre));
+        ASSERT_NO_FATAL_FAILURE(satiraDokun(odaNo));
         ASSERT_TRUE(QTest::qWaitFor([&] { return odaHazir(0, odaNo); }, kOdaBekleme))
                 << (oda() ? oda()->NickListesi()->ListeAdetVer() : -1) << " of " << odadakiler(0, odaNo).size();
     }

@@ -166,7 +166,7 @@ protected:
     {
         misafirOdaListesine();
         ASSERT_FALSE(HasFatalFailure());
-        satiraDokun(0);
+        ASSERT_NO_FATAL_FAILURE(satiraDokun(0));
         ASSERT_TRUE(QTest::qWaitFor([&] { return oda() && oda()->isVisible() && masalar(); }, kCap));
         QList<uint8_t> tutulan;
         sunucuda(1, [&](localsvc::GameServer &g) { tutulan = g.keptTables(0); });
@@ -178,7 +178,7 @@ protected:
         EXPECT_EQ(masalar()->Masa(m_masa)->BosYerNoVer(), 3);
         if (odaResmi)
             ekran(odaResmi);
-        koltugaDokun(m_masa, 3);
+        ASSERT_NO_FATAL_FAILURE(koltugaDokun(m_masa, 3));
         ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey() && online() && dmb()->OyuncuMuyum == 1; }, kCap));
         online()->setAdimSuresiYuzde(0);
     }
@@ -200,11 +200,11 @@ protected:
     {
         TMyButtonRect *b = giris()->SutunButonu(1);
         ASSERT_EQ(b->GetMyText(), QStringLiteral("Online Oyna"));
-        dokun(b->mapTo(form.data(), b->rect().center()));
+        ASSERT_NO_FATAL_FAILURE(dokun(b->mapTo(form.data(), b->rect().center())));
         ASSERT_TRUE(QTest::qWaitFor([&] { return cevrimiciYuz(); }, kCap));
-        dokun(giris()->isag()->mapTo(form.data(), giris()->Kutu(5).center()));
+        ASSERT_NO_FATAL_FAILURE(dokun(giris()->isag()->mapTo(form.data(), giris()->Kutu(5).center())));
         ASSERT_TRUE(QTest::qWaitFor([&] { return sunucuListesi() && satirlar().size() == 2; }, kCap));
-        satiraDokun(1);
+        ASSERT_NO_FATAL_FAILURE(satiraDokun(1));
         ASSERT_TRUE(QTest::qWaitFor([&] { return odaListesi(); }, kCap));
         EXPECT_TRUE(IsGuestNick(dmb()->Nickim)) << dmb()->Nickim.toStdString();
     }
@@ -214,7 +214,7 @@ protected:
 TEST_F(TekBasinaOnline, AMemberOpensATableTheComputerPlayersFillAndPlaysAWholeGame)
 {
     servisBaslat(secenekler(kElleDoldur));
-    ac();
+    ASSERT_NO_FATAL_FAILURE(ac());
     // "Online Oyna", the member's login, the first room.
     uyeOlarakOdayaGir();
     ASSERT_FALSE(HasFatalFailure());
@@ -254,7 +254,7 @@ TEST_F(TekBasinaOnline, AMemberOpensATableTheComputerPlayersFillAndPlaysAWholeGa
     kabuk()->MyDialog()->frYokEtHepsi();
 
     // The computer players take the free seats after the wait; the band offers the start.
-    bilgisayarlarOtursun();
+    ASSERT_NO_FATAL_FAILURE(bilgisayarlarOtursun());
     ASSERT_TRUE(QTest::qWaitFor([&] {
         const QStringList k = koltuklar(0);
         return k.size() == 4 && !k.contains(QString()) && yuzey()->uyarilar()->BantGosterimde() &&
@@ -317,7 +317,7 @@ TEST_F(TekBasinaOnline, AMemberOpensATableTheComputerPlayersFillAndPlaysAWholeGa
 TEST_F(TekBasinaOnline, AGuestSitsAtTheRoomsTableWithComputerPlayersAndPlaysAWholeGame)
 {
     servisBaslat(secenekler(3000));
-    ac();
+    ASSERT_NO_FATAL_FAILURE(ac());
     misafirTutulanMasayaOturur("alone_guest_room.png");
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(altYapi()->BenimYerNoyuVer(), 3);
@@ -340,7 +340,7 @@ TEST_F(TekBasinaOnline, AGuestSitsAtTheRoomsTableWithComputerPlayersAndPlaysAWho
 TEST_F(TekBasinaOnline, TheTableResetAfterTheFinalScoreTableLeavesNoTileOfTheLastGame)
 {
     servisBaslat(secenekler(3000));
-    ac();
+    ASSERT_NO_FATAL_FAILURE(ac());
     misafirTutulanMasayaOturur(nullptr);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(QTest::qWaitFor([&] { return online()->masa().raf(0).TasSayisiVer() > 0; }, kCap));
@@ -393,7 +393,7 @@ TEST_F(TekBasinaOnline, TheTableResetAfterTheFinalScoreTableLeavesNoTileOfTheLas
 TEST_F(TekBasinaOnline, QuickPlayFromTheRoomListSeatsTheGuestAtATableAndTheGameStarts)
 {
     servisBaslat(secenekler(3000));
-    ac();
+    ASSERT_NO_FATAL_FAILURE(ac());
     misafirOdaListesine();
     ASSERT_FALSE(HasFatalFailure());
     // Every room keeps a table; the first room's is the one named.
@@ -416,7 +416,7 @@ TEST_F(TekBasinaOnline, QuickPlayFromTheRoomListSeatsTheGuestAtATableAndTheGameS
 TEST_F(TekBasinaOnline, APlayerWhoLeavesMidHandIsReplacedByAComputerPlayerAndTheGameGoesOn)
 {
     servisBaslat(secenekler(kElleDoldur)); // AYSE sits before the computer players come
-    ac();
+    ASSERT_NO_FATAL_FAILURE(ac());
     uyeOlarakOdayaGir();
     ASSERT_FALSE(HasFatalFailure());
     ikinciIstemci();
@@ -428,7 +428,7 @@ TEST_F(TekBasinaOnline, APlayerWhoLeavesMidHandIsReplacedByAComputerPlayerAndThe
     ikinciOturur();
     ASSERT_FALSE(HasFatalFailure());
     // The computer players take seats 1 and 2; the owner starts.
-    bilgisayarlarOtursun();
+    ASSERT_NO_FATAL_FAILURE(bilgisayarlarOtursun());
     ASSERT_TRUE(QTest::qWaitFor([&] {
         const QStringList k = koltuklar(0);
         return k.size() == 4 && !k.contains(QString()) && yuzey()->uyarilar()->BantGosterimde() &&
@@ -457,7 +457,7 @@ TEST_F(TekBasinaOnline, APlayerWhoLeavesMidHandIsReplacedByAComputerPlayerAndThe
     ASSERT_TRUE(QTest::qWaitFor([&] { return koltuklar(0).value(3).isEmpty(); }, kCap));
     const Hakem bekleyen = hakem(0, benim);
     EXPECT_TRUE(bekleyen.var && !bekleyen.bitti);
-    bilgisayarlarOtursun();
+    ASSERT_NO_FATAL_FAILURE(bilgisayarlarOtursun());
     ASSERT_TRUE(QTest::qWaitFor([&] {
         const QString n = koltuklar(0).value(3);
         return !n.isEmpty() && bilgisayar(0, n) && yuzey()->NickEkranYerNoVer(n) != TOyunMasasiYuzey::kYerYok;
@@ -517,7 +517,7 @@ protected:
 TEST_F(TekBasinaOnlineSaatli, EachHandsResultAndTheFinalScoreTableStayReadableBeforeTheNextDeal)
 {
     servisBaslat(secenekler());
-    ac();
+    ASSERT_NO_FATAL_FAILURE(ac());
     misafirTutulanMasayaOturur(nullptr);
     ASSERT_FALSE(HasFatalFailure());
     const uint8_t benim = altYapi()->BenimYerNoyuVer();

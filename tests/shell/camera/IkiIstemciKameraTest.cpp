@@ -58,7 +58,7 @@ protected:
     void ikisiMasada()
     {
         servisBaslat();
-        ac();
+        ASSERT_NO_FATAL_FAILURE(ac());
         uyeOlarakOdayaGir();
         ASSERT_FALSE(HasFatalFailure());
         ikinciIstemci();
@@ -69,7 +69,7 @@ protected:
         masa = dmb()->BenimMasaNo;
         ikincide([&] {
             ASSERT_TRUE(QTest::qWaitFor([&] { return masalar()->Masa(masa) != nullptr; }, kCap));
-            koltugaDokun(masa, 1);
+            ASSERT_NO_FATAL_FAILURE(koltugaDokun(masa, 1));
             ASSERT_TRUE(QTest::qWaitFor([&] { return karo(kDeneme) != nullptr; }, kCap));
             yuzey()->OpenTableChat();
         });
@@ -113,7 +113,7 @@ TEST_F(IkiIstemciKameraTest, TwoClientsWatchEachOthersCamerasAtOneTable)
     kamerasiniAcar();
     ASSERT_FALSE(HasFatalFailure());
     ikincide([&] {
-        izlenebilir(kDeneme);
+        ASSERT_NO_FATAL_FAILURE(izlenebilir(kDeneme));
         kamerasiniAcar();
     });
     ASSERT_FALSE(HasFatalFailure());
@@ -135,6 +135,7 @@ TEST_F(IkiIstemciKameraTest, TwoClientsWatchEachOthersCamerasAtOneTable)
         EXPECT_EQ(karo(kDeneme)->Lizliyor()->text(), GetUiText(501));
         EXPECT_TRUE(yonetici()->GetiletisimdeMiyim(iTizleyenler, kDeneme));
     });
+    ASSERT_FALSE(HasFatalFailure());
     karoGuncellenir(kAyse);
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_GE(kareler(kAyse), 2);
@@ -246,6 +247,7 @@ TEST_F(IkiIstemciKameraTest, TwoClientsWatchEachOthersCamerasAtOneTable)
         ASSERT_TRUE(QTest::qWaitFor([&] { return karo(kDeneme)->KameraDurum() <= 1; }, kCap));
         EXPECT_FALSE(karo(kDeneme)->Kamerasi()->IzlemeyeActim());
     });
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(izleyenSayisi(kDeneme), 0);
     EXPECT_EQ(servis([](localsvc::CameraRelay &c) { return c.dropped(); }), 0);
 

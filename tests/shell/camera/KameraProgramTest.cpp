@@ -93,7 +93,7 @@ protected:
 
 TEST_F(KameraProgramTest, TheCameraTestStoresAProfilePictureFromTheRoomMenu)
 {
-    odayaGir();
+    ASSERT_NO_FATAL_FAILURE(odayaGir());
     TMyButtonRect *menu = oda()->TagDugmesi(-20);
     ASSERT_TRUE(menu);
     EXPECT_EQ(menu->GetMyText(), GetUiText(332));
@@ -137,7 +137,7 @@ TEST_F(KameraProgramTest, TheCameraTestStoresAProfilePictureFromTheRoomMenu)
 
 TEST_F(KameraProgramTest, FramesFlowThroughTheGateAndStopWhenNobodyWatches)
 {
-    odayaGir();
+    ASSERT_NO_FATAL_FAILURE(odayaGir());
     ASSERT_TRUE(kabuk()->KameraYonetici());
     TKameraYonetici *y = kabuk()->KameraYonetici()->Yonetici();
     ASSERT_TRUE(y);
@@ -185,7 +185,7 @@ TEST_F(KameraProgramTest, FramesFlowThroughTheGateAndStopWhenNobodyWatches)
 
 TEST_F(KameraProgramTest, BadCameraPacketsFromTheServiceChangeNothing)
 {
-    odayaGir();
+    ASSERT_NO_FATAL_FAILURE(odayaGir());
     auto gonder = [&](const QByteArray &p) {
         sunucuda([&](localsvc::GameServer &g) {
             if (localsvc::GameConnection *c = g.client(QStringLiteral("DENEME")))
@@ -228,7 +228,7 @@ TEST_F(KameraProgramTest, BadCameraPacketsFromTheServiceChangeNothing)
 // fills the preview and "1 Kare" takes a frame of it.
 TEST_F(KameraProgramTest, OpeningTheCameraInTheCameraTestByPointerAndByAssistiveTechnology)
 {
-    odayaGir();
+    ASSERT_NO_FATAL_FAILURE(odayaGir());
     struct Yol
     {
         const char *ad;
@@ -268,7 +268,7 @@ TEST_F(KameraProgramTest, OpeningTheCameraInTheCameraTestByPointerAndByAssistive
             EXPECT_TRUE(form->grab().toImage().save(testOutputPath("camera_test_synthetic_open.png")));
         }
         // "1 Kare" takes a frame of it.
-        dokun(test->BBirkare->mapTo(form.data(), test->BBirkare->rect().center()));
+        ASSERT_NO_FATAL_FAILURE(dokun(test->BBirkare->mapTo(form.data(), test->BBirkare->rect().center())));
         EXPECT_TRUE(test->BirkareAlinmis());
         EXPECT_NE(katmanMetni(2), GetUiText(346));
         test->BKapatClick();
@@ -290,7 +290,7 @@ protected:
 
 TEST_F(KameraYokProgramTest, TheCameraTestSaysThereIsNoCamera)
 {
-    odayaGir();
+    ASSERT_NO_FATAL_FAILURE(odayaGir());
     EXPECT_FALSE(kabuk()->Oturum().DMBaglantiIsleri()->KameramVarMi);
     oda()->TagDugmesi(-20)->activate();
     TfrKameraTest *t = nullptr;
@@ -298,24 +298,24 @@ TEST_F(KameraYokProgramTest, TheCameraTestSaysThereIsNoCamera)
     QPointer<TfrKameraTest> test(t);
     TfrKameraGosterici *g = test->frKameraGosterici;
     g->GizleTimerTimer();
-    dokun(g->BAcKapat->mapTo(form.data(), g->BAcKapat->rect().center()));
+    ASSERT_NO_FATAL_FAILURE(dokun(g->BAcKapat->mapTo(form.data(), g->BAcKapat->rect().center())));
     EXPECT_TRUE(g->AcikMi());
     EXPECT_TRUE(g->LDurum->isVisible());
     EXPECT_EQ(g->LDurum->text(), GetUiText(145));
-    dokun(test->BBirkare->mapTo(form.data(), test->BBirkare->rect().center()));
+    ASSERT_NO_FATAL_FAILURE(dokun(test->BBirkare->mapTo(form.data(), test->BBirkare->rect().center())));
     EXPECT_FALSE(test->BirkareAlinmis());
     EXPECT_EQ(katmanMetni(2), GetUiText(349));
     EXPECT_TRUE(form->grab().toImage().save(testOutputPath("camera_test_no_camera.png")));
     // "Kaydet" pressed at once, with that refusal still on show and no picture taken: it says
     // what is missing (the press is not spent on closing the last refusal).
-    dokun(test->BKaydet->mapTo(form.data(), test->BKaydet->rect().center()));
+    ASSERT_NO_FATAL_FAILURE(dokun(test->BKaydet->mapTo(form.data(), test->BKaydet->rect().center())));
     EXPECT_EQ(katmanMetni(2), GetUiText(347));
     QWidget *ipucu = kabuk()->MyDialog()->GetFrame(2, false);
     ASSERT_TRUE(ipucu);
     EXPECT_TRUE(ipucu->isVisible());
     EXPECT_TRUE(form->grab().toImage().save(testOutputPath("camera_test_save_without_picture.png")));
     // The test stays usable under it: "1 Kare" answers again.
-    dokun(test->BBirkare->mapTo(form.data(), test->BBirkare->rect().center()));
+    ASSERT_NO_FATAL_FAILURE(dokun(test->BBirkare->mapTo(form.data(), test->BBirkare->rect().center())));
     EXPECT_EQ(katmanMetni(2), GetUiText(349));
     test->BKapatClick();
     ASSERT_TRUE(QTest::qWaitFor([&] { return test.isNull(); }, kCap));

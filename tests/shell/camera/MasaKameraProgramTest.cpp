@@ -56,11 +56,15 @@ protected:
             EXPECT_EQ(g.openTable(0, kMasadakiMehmet), 1);
         });
         ac();
+        if (HasFatalFailure())
+            return nullptr;
         uyeOlarakOdayaGir();
         if (HasFatalFailure())
             return nullptr;
         EXPECT_TRUE(QTest::qWaitFor([&] { return masalar()->GetMasaSayisi() == 1; }, kCap));
         koltugaDokun(1, 2);
+        if (HasFatalFailure())
+            return nullptr;
         EXPECT_TRUE(QTest::qWaitFor([&] { return yuzey() && dmb()->BenimMasaNo == 1; }, kCap));
         TOyunMasasiYuzey *y = yuzey();
         if (!y)
@@ -80,11 +84,11 @@ TEST_F(MasaKameraProgramTest, OpeningTheTableChatOffersTheOwnCamerasOpenButtonWh
         EXPECT_TRUE(g.crowdArrives(0, kMasadakiMehmet, 1200));
         EXPECT_EQ(g.openTable(0, kMasadakiMehmet), 1);
     });
-    ac();
+    ASSERT_NO_FATAL_FAILURE(ac());
     uyeOlarakOdayaGir();
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(QTest::qWaitFor([&] { return masalar()->GetMasaSayisi() == 1; }, kCap));
-    koltugaDokun(1, 2);
+    ASSERT_NO_FATAL_FAILURE(koltugaDokun(1, 2));
     ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey() && dmb()->BenimMasaNo == 1; }, kCap));
     TOyunMasasiYuzey *y = yuzey();
     auto *k = dynamic_cast<TMasaKameralari *>(y->kameralar());

@@ -80,9 +80,9 @@ protected:
 
     void messengerAc()
     {
-        ac();
-        odayaGir();
-        panel = messengerPaneliAc([](TKelvozTazuOrtak &p) { return p.Oturum().Liste().getBaslik(1)->OnlineSayisi() == 7; });
+        ASSERT_NO_FATAL_FAILURE(ac());
+        ASSERT_NO_FATAL_FAILURE(odayaGir());
+        panel = messengerPaneliAc([](TKelvozTazuOrtak &p) { return cevrimiciArkadaslar(p) == 7; });
         ASSERT_TRUE(panel);
         kanca = dynamic_cast<TMsnKameraKancasi *>(panel->KameraBaglantisi());
         ASSERT_TRUE(kanca);
@@ -105,7 +105,7 @@ protected:
 
     void sohbetAc(const QString &nick)
     {
-        ASSERT_TRUE(kisiSatirinaDokun(*panel, nick));
+        ASSERT_TRUE(kisiSatirinaDokun(panel, nick));
         ASSERT_TRUE(QTest::qWaitFor([&] { return sohbet(nick) != nullptr; }, kCap));
     }
     TLyOzel *sohbet(const QString &nick) const
@@ -167,8 +167,8 @@ protected:
         messengerAc();
         if (HasFatalFailure())
             return;
-        sohbetAc(QStringLiteral("BURAK"));
-        sohbetAc(QStringLiteral("EMRE"));
+        ASSERT_NO_FATAL_FAILURE(sohbetAc(QStringLiteral("BURAK")));
+        ASSERT_NO_FATAL_FAILURE(sohbetAc(QStringLiteral("EMRE")));
         b = sohbet(QStringLiteral("BURAK"));
         c = sohbet(QStringLiteral("EMRE"));
         ASSERT_TRUE(b && c);
@@ -231,11 +231,11 @@ protected:
 
 TEST_F(MessengerKameraProgramTest, OfferAcceptFramesBothWaysAndTheCut)
 {
-    messengerAc();
+    ASSERT_NO_FATAL_FAILURE(messengerAc());
     // The login told the messenger that a camera is there (the synthetic one).
     EXPECT_TRUE(kanca->KameraVar());
     const QString Z = QStringLiteral("ZEYNEP");
-    sohbetAc(Z);
+    ASSERT_NO_FATAL_FAILURE(sohbetAc(Z));
     TLyOzel *c = sohbet(Z);
     EXPECT_TRUE(c->AciklamaYazisi().endsWith(S("Kamera Var")));
     EXPECT_FALSE(c->KameraSeridiGorunur());
@@ -292,7 +292,7 @@ TEST_F(MessengerKameraProgramTest, OfferAcceptFramesBothWaysAndTheCut)
 
 TEST_F(MessengerKameraProgramTest, HisOfferAcceptedThenHisCameraOffAndHisCut)
 {
-    messengerAc();
+    ASSERT_NO_FATAL_FAILURE(messengerAc());
     const QString Z = QStringLiteral("ZEYNEP");
     // His offer opens the chat and its question.
     mesenger([](auto &m) { m.cameraOfferFrom(QStringLiteral("ZEYNEP"), QStringLiteral("DENEME")); });
@@ -342,7 +342,7 @@ TEST_F(MessengerKameraProgramTest, HisOfferAcceptedThenHisCameraOffAndHisCut)
 
 TEST_F(MessengerKameraProgramTest, TheCameraTestFromTheOwnNickMenu)
 {
-    messengerAc();
+    ASSERT_NO_FATAL_FAILURE(messengerAc());
     panel->KendiMenuSecildi(Msn(95));
     TfrYuzeyDialogPlus *d = nullptr;
     ASSERT_TRUE(QTest::qWaitFor([&] {
@@ -373,16 +373,17 @@ TEST_F(MessengerKameraProgramTest, TheCameraTestFromTheOwnNickMenu)
 
 TEST_F(MessengerKameraProgramTest, TwoClientsSeeEachOtherThroughTheService)
 {
-    ac();
-    odayaGir();
+    ASSERT_NO_FATAL_FAILURE(ac());
+    ASSERT_NO_FATAL_FAILURE(odayaGir());
     TKelvozTazuOrtak *d = messengeriAc();
     ASSERT_TRUE(d);
-    ikinciAc();
+    ASSERT_NO_FATAL_FAILURE(ikinciAc());
     TKelvozTazuOrtak *a = nullptr;
     ikincide([&] {
-        odayaGir(QStringLiteral("ayse"), QStringLiteral("ayse2024"));
+        ASSERT_NO_FATAL_FAILURE(odayaGir(QStringLiteral("ayse"), QStringLiteral("ayse2024")));
         a = messengeriAc();
     });
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(a);
     const QString D = QStringLiteral("DENEME"), A = QStringLiteral("AYSE");
     // She logged in with her camera: DENEME's row for her says so.
@@ -428,9 +429,9 @@ TEST_F(MessengerKameraProgramTest, TwoClientsSeeEachOtherThroughTheService)
 
 TEST_F(MessengerKameraParasizTest, BetweenTwoNonMembersTheLinkEndsAfterItsTimeAndNoNewOfferGoes)
 {
-    messengerAc();
+    ASSERT_NO_FATAL_FAILURE(messengerAc());
     const QString E = QStringLiteral("EMRE");
-    sohbetAc(E);
+    ASSERT_NO_FATAL_FAILURE(sohbetAc(E));
     TLyOzel *c = sohbet(E);
     panel->HandleChatWindowEvent(c, TLyOzelGenelProcTur::lyOPopUpSecildi, 0, Msn(96));
     ASSERT_TRUE(QTest::qWaitFor([&] { return c->KameraSeridiGorunur(); }, kCap));
@@ -497,7 +498,7 @@ TEST_F(MessengerKameraOdaTest, TheMessengersOwnDropDuringALinkLeavesTheRoomAndTh
     oturumAyni();
     panel->BaglantiMesajlari()->TekrarBaglanDugmesi()->activate();
     ASSERT_TRUE(QTest::qWaitFor([&] { return panel->Oturum().GirisYapildi() && !panel->DurumEkraniGorunur(); }, kCap));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->Oturum().Liste().getBaslik(1)->OnlineSayisi() > 0; }, kCap));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel && cevrimiciArkadaslar(*panel) > 0; }, kCap));
     oturumAyni();
 }
 
@@ -543,7 +544,7 @@ void kameraYokBildirilir(const std::function<void()> &teklifKabul, const std::fu
 
 TEST_F(MessengerKamerasizTest, WithNoCameraThePresenceIsToldAsNone)
 {
-    messengerAc();
+    ASSERT_NO_FATAL_FAILURE(messengerAc());
     EXPECT_FALSE(kanca->KameraVar());
     const QString Z = QStringLiteral("ZEYNEP");
     mesenger([](auto &m) { m.cameraOfferFrom(QStringLiteral("ZEYNEP"), QStringLiteral("DENEME")); });
@@ -558,7 +559,7 @@ TEST_F(MessengerKamerasizTest, WithNoCameraThePresenceIsToldAsNone)
 
 TEST_F(MessengerSessizKameraTest, ACameraWithNoPictureIsToldAsNoneAfterItsTime)
 {
-    messengerAc();
+    ASSERT_NO_FATAL_FAILURE(messengerAc());
     EXPECT_TRUE(kanca->KameraVar());
     const QString Z = QStringLiteral("ZEYNEP");
     mesenger([](auto &m) { m.cameraOfferFrom(QStringLiteral("ZEYNEP"), QStringLiteral("DENEME")); });

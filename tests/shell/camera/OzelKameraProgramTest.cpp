@@ -61,11 +61,11 @@ protected:
     void odayaGir(const QString &nick = QStringLiteral("deneme"), const QString &sifre = QStringLiteral("deneme1"))
     {
         ASSERT_TRUE(QTest::qWaitFor([&] { return cevrimiciYuz(); }, kBekleme));
-        dokun(giris()->isag()->mapTo(form.data(), giris()->Kutu(1).center()));
+        ASSERT_NO_FATAL_FAILURE(dokun(giris()->isag()->mapTo(form.data(), giris()->Kutu(1).center())));
         ASSERT_TRUE(QTest::qWaitFor([&] { return kayitliGiris() != nullptr; }, kBekleme));
-        kayitliGirisYap(nick, sifre);
+        ASSERT_NO_FATAL_FAILURE(kayitliGirisYap(nick, sifre));
         ASSERT_TRUE(QTest::qWaitFor([&] { return odaListesi(); }, kBekleme));
-        satiraDokun(0);
+        ASSERT_NO_FATAL_FAILURE(satiraDokun(0));
         ASSERT_TRUE(QTest::qWaitFor([&] { return odaHazir(); }, kOdaBekleme));
     }
     // A scripted user in the first room.
@@ -156,8 +156,8 @@ protected:
     // The link set up from the camera offer row after two lines each way.
     void baglan(TfrOzelMesaj *p, const QString &nick)
     {
-        yazVeCevapBekle(p, nick, QStringLiteral("selam"));
-        yazVeCevapBekle(p, nick, QStringLiteral("kameran var mı?"));
+        ASSERT_NO_FATAL_FAILURE(yazVeCevapBekle(p, nick, QStringLiteral("selam")));
+        ASSERT_NO_FATAL_FAILURE(yazVeCevapBekle(p, nick, QStringLiteral("kameran var mı?")));
         ASSERT_GE(satirSayisi(p, QStringLiteral("DENEME")), 2);
         // A chat room's private line has no colour characters in front of its text.
         EXPECT_EQ(satirSayisi(p, nick + QStringLiteral(" > ") + QChar(0x20AC)), 0);
@@ -172,7 +172,7 @@ protected:
 
 TEST_F(OzelKameraProgramTest, CameraLinkWithAScriptedUserFramesBothWaysAndCutsFromBothSides)
 {
-    odayaGir();
+    ASSERT_NO_FATAL_FAILURE(odayaGir());
     const QString a = yazilan(0);
     ASSERT_FALSE(a.isEmpty());
     TfrOzelMesaj *p = paneliAc(a);
@@ -243,7 +243,7 @@ TEST_F(OzelKameraProgramTest, CameraLinkWithAScriptedUserFramesBothWaysAndCutsFr
 
 TEST_F(OzelKameraProgramTest, PhotoOfferFromTheCameraTestAndHisPhotoUntilHisNextLine)
 {
-    odayaGir();
+    ASSERT_NO_FATAL_FAILURE(odayaGir());
     const QString a = yazilan(0);
     ASSERT_FALSE(a.isEmpty());
     TfrOzelMesaj *p = paneliAc(a);
@@ -303,7 +303,7 @@ TEST_F(OzelKameraProgramTest, PhotoOfferFromTheCameraTestAndHisPhotoUntilHisNext
 
 TEST_F(OzelKameraProgramTest, TwoClientsLinkTheirCamerasAndSeeEachOthersFrames)
 {
-    odayaGir();
+    ASSERT_NO_FATAL_FAILURE(odayaGir());
     ikinciAc();
     ASSERT_FALSE(HasFatalFailure());
     ikincide([&] { odayaGir(QStringLiteral("ayse"), QStringLiteral("ayse2024")); });
@@ -356,12 +356,13 @@ TEST_F(OzelKameraProgramTest, TwoClientsLinkTheirCamerasAndSeeEachOthersFrames)
         ASSERT_TRUE(QTest::qWaitFor([&] { return metinVar(q, 219) && !q->KameraSatiriGorunuyor(); }, kCap));
         EXPECT_FALSE(yonetici()->GetiletisimdeMiyim(iTizleyenler, deneme));
     });
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_FALSE(bagli(deneme, ayse));
 
     // He opens his photo acceptance: her panel says so.
     oda()->HandleRoomBarImageClick(QStringLiteral("iRFotokabul"), nullptr);
     ASSERT_TRUE(oda()->FotoKabulAcik());
-    ikincide([&] { ASSERT_TRUE(QTest::qWaitFor([&] { return metinVar(q, 265); }, kCap)); });
+    ASSERT_NO_FATAL_FAILURE(ikincide([&] { ASSERT_TRUE(QTest::qWaitFor([&] { return metinVar(q, 265); }, kCap)); }));
     EXPECT_TRUE(gorulenler().contains(QStringLiteral("photos 1 DENEME")));
 }
 

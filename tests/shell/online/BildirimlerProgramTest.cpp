@@ -45,7 +45,7 @@ protected:
 
 TEST_F(BildirimlerProgramTest, WhatAnotherMemberDoesReachesTheUsersNotifications)
 {
-    ac();
+    ASSERT_NO_FATAL_FAILURE(ac());
     odayaGir();
     ASSERT_FALSE(HasFatalFailure());
     ikinciAc();

@@ -58,7 +58,7 @@ protected:
     // messages open on both sides.
     void ikisiKonusuyor()
     {
-        ac();
+        ASSERT_NO_FATAL_FAILURE(ac());
         odayaGir();
         ASSERT_FALSE(HasFatalFailure());
         ikinciAc();

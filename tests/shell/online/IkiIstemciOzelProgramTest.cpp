@@ -65,7 +65,7 @@ protected:
 
 TEST_F(IkiIstemciOzelProgramTest, AConversationWhoseNickCameBackTakesTheUsersLines)
 {
-    ac();
+    ASSERT_NO_FATAL_FAILURE(ac());
     odayaGir();
     ASSERT_FALSE(HasFatalFailure());
     ikinciAc();

@@ -96,7 +96,7 @@ protected:
         odaListesineGir();
         if (HasFatalFailure())
             return;
-        satiraDokun(0);
+        ASSERT_NO_FATAL_FAILURE(satiraDokun(0));
         ASSERT_TRUE(QTest::qWaitFor([&] { return oda() && oda()->isVisible(); }, kOdaBekleme));
     }
 };
@@ -123,7 +123,7 @@ TEST_F(KacisVeBasliklarProgramTest, EscapeClosesTheRoomsDialogsAndPanelsReachedF
     ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog()->ekrandaDialogVarMi(); }, kBekleme));
 
     // The general chat from the room menu: its colour picker, then the panel itself.
-    menu(-18);
+    ASSERT_NO_FATAL_FAILURE(menu(-18));
     TfrGenelMesaj *g = nullptr;
     ASSERT_TRUE(QTest::qWaitFor([&] { return (g = oda()->GenelMesaj()) != nullptr && g->isVisible(); }, kBekleme));
     ASSERT_TRUE(ui::erisimleBas(g->iRRenk));
@@ -138,7 +138,7 @@ TEST_F(KacisVeBasliklarProgramTest, EscapeClosesTheRoomsDialogsAndPanelsReachedF
     for (const QString &n : odadakiler(0, 0))
         if (n != QStringLiteral("DENEME") && kisi.isEmpty())
             kisi = n;
-    nickeDokun(kisi);
+    ASSERT_NO_FATAL_FAILURE(nickeDokun(kisi));
     TfrOzelMesaj *ozel = nullptr;
     ASSERT_TRUE(QTest::qWaitFor([&] { return (ozel = oda()->Ozeller()->Panel(kisi)) != nullptr && ozel->isVisible(); },
                                 kBekleme));
@@ -149,7 +149,7 @@ TEST_F(KacisVeBasliklarProgramTest, EscapeClosesTheRoomsDialogsAndPanelsReachedF
     ArkadasListemeEkleGonder(*dmb(), QStringLiteral("AYSE"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return dialog()->ekrandaDialogVarMi(); }, kBekleme));
     dialog()->frYokEtHepsi();
-    menu(-12);
+    ASSERT_NO_FATAL_FAILURE(menu(-12));
     TfrArkadasListem *a = nullptr;
     ASSERT_TRUE(QTest::qWaitFor([&] { return (a = katmanda<TfrArkadasListem>(1)) != nullptr; }, kBekleme));
     a->MyBRMesajGonder->activate();
@@ -159,7 +159,7 @@ TEST_F(KacisVeBasliklarProgramTest, EscapeClosesTheRoomsDialogsAndPanelsReachedF
 
     // The extra-points conversion from the own profile.
     ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog()->ekrandaDialogVarMi(); }, kBekleme));
-    menu(-1);
+    ASSERT_NO_FATAL_FAILURE(menu(-1));
     ASSERT_TRUE(QTest::qWaitFor([&] { return katmanda<TfrNickimeTikladim>(1) != nullptr; }, kBekleme));
     katmanda<TfrNickimeTikladim>(1)->BProfilim->activate();
     TfrProfil *profil = nullptr;
@@ -205,9 +205,9 @@ TEST_F(KacisVeBasliklarProgramTest, TheRoomsTabStripIsReadInTheOrderItShows)
     for (const QString &n : odadakiler(0, 0))
         if (n != QStringLiteral("DENEME") && kisi.isEmpty())
             kisi = n;
-    nickeDokun(kisi);
+    ASSERT_NO_FATAL_FAILURE(nickeDokun(kisi));
     ASSERT_TRUE(QTest::qWaitFor([&] { return oda()->Ozeller()->Panel(kisi) != nullptr; }, kBekleme));
-    menu(-8);
+    ASSERT_NO_FATAL_FAILURE(menu(-8));
     TfrOyunOzellikleriVeMasaAcma *acma = nullptr;
     ASSERT_TRUE(QTest::qWaitFor([&] { return (acma = katmanda<TfrOyunOzellikleriVeMasaAcma>(1)) != nullptr; }, kBekleme));
     acma->tamamButonu()->activate();
@@ -280,11 +280,11 @@ TEST_F(KacisVeBasliklarProgramTest, TheSavedNicksAndThePageViewerAreReadByTheirT
 {
     TMyButtonRect *online = giris()->SutunButonu(1);
     ASSERT_TRUE(online);
-    dokun(online->mapTo(form.data(), online->rect().center()));
+    ASSERT_NO_FATAL_FAILURE(dokun(online->mapTo(form.data(), online->rect().center())));
     ASSERT_TRUE(QTest::qWaitFor([&] { return cevrimiciYuz(); }, kBekleme));
-    dokun(giris()->isag()->mapTo(form.data(), giris()->Kutu(1).center()));
+    ASSERT_NO_FATAL_FAILURE(dokun(giris()->isag()->mapTo(form.data(), giris()->Kutu(1).center())));
     ASSERT_TRUE(QTest::qWaitFor([&] { return liste() && liste()->turno == 1 && liste()->SatirAdet() > 0; }, kBekleme));
-    satiraDokun(0);
+    ASSERT_NO_FATAL_FAILURE(satiraDokun(0));
     ASSERT_TRUE(QTest::qWaitFor([&] { return kayitliGiris() != nullptr && kayitliGiris()->isVisible(); }, kBekleme));
     kabuk()->Ayarlar().NickIniyeKaydedilecekVeyasilinecekMi(true, true, QStringLiteral("zeynep"), QStringLiteral("GIZLI1"));
     QWidget *digerNickler = kayitliGiris()->findChild<QWidget *>(QStringLiteral("iDigerNickler"));
@@ -299,9 +299,9 @@ TEST_F(KacisVeBasliklarProgramTest, ThePageViewerIsReadByTheTitleOfWhatOpenedIt)
 {
     TMyButtonRect *online = giris()->SutunButonu(1);
     ASSERT_TRUE(online);
-    dokun(online->mapTo(form.data(), online->rect().center()));
+    ASSERT_NO_FATAL_FAILURE(dokun(online->mapTo(form.data(), online->rect().center())));
     ASSERT_TRUE(QTest::qWaitFor([&] { return cevrimiciYuz(); }, kBekleme));
-    dokun(giris()->isag()->mapTo(form.data(), giris()->Kutu(2).center()));
+    ASSERT_NO_FATAL_FAILURE(dokun(giris()->isag()->mapTo(form.data(), giris()->Kutu(2).center())));
     TfrTabUyeOlGuncelle *t = nullptr;
     ASSERT_TRUE(QTest::qWaitFor([&] { return griZemin() && (t = griZemin()->UyeOlGuncelle()) != nullptr && t->isVisible(); },
                                 kBekleme));

@@ -25,7 +25,7 @@ protected:
         servisBaslat(kalabalik(400));
         if (HasFatalFailure())
             return;
-        ac();
+        ASSERT_NO_FATAL_FAILURE(ac());
         QApplication::setActiveWindow(form.data());
     }
     static QWidget *odak() { return QApplication::focusWidget(); }

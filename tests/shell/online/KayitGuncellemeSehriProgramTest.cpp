@@ -45,16 +45,16 @@ TEST_F(KayitGuncellemeSehriProgramTest, ReturnInTheOpenedCityListKeepsTheRegiste
 {
     // "Kayıt Güncelle" on the start screen's online face, the first server, AYSE's login: the
     // form comes filled from her record (İzmir).
-    ac();
+    ASSERT_NO_FATAL_FAILURE(ac());
     TMyButtonRect *online = giris()->SutunButonu(1);
     ASSERT_TRUE(online);
-    dokun(online->mapTo(form.data(), online->rect().center()));
+    ASSERT_NO_FATAL_FAILURE(dokun(online->mapTo(form.data(), online->rect().center())));
     ASSERT_TRUE(QTest::qWaitFor([&] { return cevrimiciYuz(); }, kCap));
-    dokun(giris()->isag()->mapTo(form.data(), giris()->Kutu(4).center()));
+    ASSERT_NO_FATAL_FAILURE(dokun(giris()->isag()->mapTo(form.data(), giris()->Kutu(4).center())));
     ASSERT_TRUE(QTest::qWaitFor([&] { return sunucuListesi(); }, kCap));
-    satiraDokun(0);
+    ASSERT_NO_FATAL_FAILURE(satiraDokun(0));
     ASSERT_TRUE(QTest::qWaitFor([&] { return kayitliGiris() != nullptr; }, kCap));
-    kayitliGirisYap(QStringLiteral("ayse"), QStringLiteral("ayse2024"));
+    ASSERT_NO_FATAL_FAILURE(kayitliGirisYap(QStringLiteral("ayse"), QStringLiteral("ayse2024")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return uyeOl() != nullptr && !uyeOl()->ENick->text().isEmpty(); }, kCap));
     TfrTabUyeOlGuncelle *t = uyeOl();
     ASSERT_EQ(t->kayitTur(), ktGuncelle);

@@ -81,6 +81,7 @@ TEST_F(KendiBildirimiProgramTest, ABlockAndItsEndReachTheBlockedAndLeaveBothLine
         ASSERT_TRUE(QTest::qWaitFor([&] { return satirVar(panel(deneme()), GetUiText(268)); }, kBekleme));
         ASSERT_TRUE(yaz(deneme(), QStringLiteral("yine merhaba")));
     });
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(QTest::qWaitFor([&] { return satirVar(panel(ayse()), S("AYSE > yine merhaba")); }, kBekleme));
     ASSERT_TRUE(yaz(ayse(), QStringLiteral("hos geldin")));
     ikincide([&] {

@@ -45,7 +45,7 @@ protected:
                        const std::function<void(TfrMyFrameDialog *)> &kontrol = {})
     {
         SCOPED_TRACE(ne);
-        ac();
+        ASSERT_NO_FATAL_FAILURE(ac());
         TfrMyFrameDialog *f = nullptr;
         ASSERT_TRUE(QTest::qWaitFor([&] { return (f = birinci()) != nullptr; }, kBekleme)) << "it did not open";
         ASSERT_TRUE(QTest::qWaitFor([&] { return odak() && f->isAncestorOf(odak()); }, kCap)) << kim(odak());
@@ -83,7 +83,7 @@ TEST_F(KlavyeKacisProgramTest, EscapeClosesTheRoomsDialogsAndPanelsAsTheirKeysDo
     }
     // The change menu, then its "Oda Değiştir": the room-change list, named and titled.
     escapeKapatir("the change menu", [&] { satir(-13); });
-    satir(-13);
+    ASSERT_NO_FATAL_FAILURE(satir(-13));
     TfrOdaSunucuDegistirKapat *degistir = nullptr;
     ASSERT_TRUE(QTest::qWaitFor([&] { return (degistir = katmanda<TfrOdaSunucuDegistirKapat>(1)) != nullptr; }, kCap));
     escapeKapatir(
@@ -120,7 +120,7 @@ TEST_F(KlavyeKacisProgramTest, EscapeClosesTheRoomsDialogsAndPanelsAsTheirKeysDo
     const QString nick = odadakiler(0, 0).value(0) == QStringLiteral("DENEME") ? odadakiler(0, 0).value(1)
                                                                              : odadakiler(0, 0).value(0);
     ASSERT_FALSE(nick.isEmpty());
-    nickeDokun(nick);
+    ASSERT_NO_FATAL_FAILURE(nickeDokun(nick));
     TfrOzelMesaj *ozel = nullptr;
     ASSERT_TRUE(QTest::qWaitFor([&] { return (ozel = oda()->Ozeller()->Panel(nick)) != nullptr && ozel->isVisible(); },
                                 kBekleme));
@@ -129,7 +129,7 @@ TEST_F(KlavyeKacisProgramTest, EscapeClosesTheRoomsDialogsAndPanelsAsTheirKeysDo
     EXPECT_TRUE(QTest::qWaitFor([&] { return oda()->Ozeller()->Panel(nick) == nullptr; }, kCap));
 
     // "Masa Aç" → "Tamam": the table that opens has the keyboard on a control on show.
-    satir(-8);
+    ASSERT_NO_FATAL_FAILURE(satir(-8));
     TfrOyunOzellikleriVeMasaAcma *acma = nullptr;
     ASSERT_TRUE(QTest::qWaitFor([&] { return (acma = katmanda<TfrOyunOzellikleriVeMasaAcma>(1)) != nullptr; }, kCap));
     acma->tamamButonu()->setFocus(Qt::TabFocusReason);

@@ -43,7 +43,7 @@ protected:
         servisBaslat();
         if (HasFatalFailure())
             return;
-        ac();
+        ASSERT_NO_FATAL_FAILURE(ac());
         QApplication::setActiveWindow(form.data());
     }
     // DENEME is a paid member: the room menu's members-only rows answer him.

@@ -44,15 +44,15 @@ protected:
     // online).
     void messengerAc()
     {
-        ac();
+        ASSERT_NO_FATAL_FAILURE(ac());
         odayaGir(QStringLiteral("bora"), QStringLiteral("bora2026"));
         ASSERT_FALSE(HasFatalFailure());
-        panel = messengerPaneliAc([](TKelvozTazuOrtak &p) { return p.Oturum().Liste().getBaslik(1)->OnlineSayisi() == 7; });
+        panel = messengerPaneliAc([](TKelvozTazuOrtak &p) { return cevrimiciArkadaslar(p) == 7; });
         ASSERT_TRUE(panel);
     }
     TMsnListeSatir *satir(const QString &nick) const { return panel->Oturum().Liste().BuKullaniciyiBul(nick); }
     // A tap on a contact's row, or on its menu icon, as the user makes it.
-    void kisiyeDokun(const QString &nick, bool menuIkonu = false) { ASSERT_TRUE(kisiSatirinaDokun(*panel, nick, menuIkonu)); }
+    void kisiyeDokun(const QString &nick, bool menuIkonu = false) { ASSERT_TRUE(kisiSatirinaDokun(panel, nick, menuIkonu)); }
     TDialogYonetici *dialoglar() const { return panel->Ekran()->getDialogYonetici(); }
     template <class T> T *dialog(const QString &id) const { return qobject_cast<T *>(dialoglar()->BuidliyiVer(id)); }
     static QString tostYazisi(TfrHintDialogPlus *t) { return t && t->LMesaj ? t->LMesaj->text() : QString(); }
@@ -67,7 +67,7 @@ TEST_F(MessengerBekleyenCevaplarProgramTest, TheLastLoginQuestionFreesTheListWit
 {
     messengerAc();
     ASSERT_FALSE(HasFatalFailure());
-    kisiyeDokun(QStringLiteral("ZEYNEP"), true);
+    ASSERT_NO_FATAL_FAILURE(kisiyeDokun(QStringLiteral("ZEYNEP"), true));
     ASSERT_TRUE(panel->Liste()->Popup());
     // The first row of a friend's menu: "Ne zaman giriş yapmış?".
     ASSERT_TRUE(panel->Liste()->Popup()->Eleman(200));
@@ -90,12 +90,12 @@ TEST_F(MessengerBekleyenCevaplarProgramTest, TheLastLoginQuestionFreesTheListWit
     // opens his chat.
     cevap->Kapat();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog<TfrHintDialogPlus>(QStringLiteral("NGHint")); }, kCap));
-    kisiyeDokun(QStringLiteral("EMRE"));
+    ASSERT_NO_FATAL_FAILURE(kisiyeDokun(QStringLiteral("EMRE")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return panel->Ozeller()->BuOzeliBulKullaniciAdi(QStringLiteral("EMRE")) != nullptr; }, kCap));
 
     // A nick asked again after he hid his login date answers with the privacy text.
     mesenger([](localsvc::MessengerService &m) { m.setPrivacyOf(QStringLiteral("ZEYNEP"), 1); });
-    kisiyeDokun(QStringLiteral("ZEYNEP"), true);
+    ASSERT_NO_FATAL_FAILURE(kisiyeDokun(QStringLiteral("ZEYNEP"), true));
     ASSERT_TRUE(panel->Liste()->Popup());
     panel->Liste()->Popup()->Eleman(200)->activate();
     ASSERT_TRUE(QTest::qWaitFor([&] {
@@ -111,7 +111,7 @@ TEST_F(MessengerBekleyenCevaplarProgramTest, AMessageToAnOfflineFriendIsWrittenO
     // GOKHAN is offline.
     ASSERT_TRUE(satir(QStringLiteral("GOKHAN")));
     ASSERT_EQ(satir(QStringLiteral("GOKHAN"))->getOnlineDurum(), 2);
-    kisiyeDokun(QStringLiteral("GOKHAN"));
+    ASSERT_NO_FATAL_FAILURE(kisiyeDokun(QStringLiteral("GOKHAN")));
     TLyOzel *c = nullptr;
     ASSERT_TRUE(QTest::qWaitFor([&] { return (c = panel->Ozeller()->BuOzeliBulKullaniciAdi(QStringLiteral("GOKHAN"))); }, kCap));
     c->Edit()->setFocus();

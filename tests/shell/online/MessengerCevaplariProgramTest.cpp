@@ -54,9 +54,9 @@ protected:
 
     void messengerAc()
     {
-        ac();
-        odayaGir();
-        panel = messengerPaneliAc([](TKelvozTazuOrtak &p) { return p.Oturum().Liste().getBaslik(1)->OnlineSayisi() == 7; });
+        ASSERT_NO_FATAL_FAILURE(ac());
+        ASSERT_NO_FATAL_FAILURE(odayaGir());
+        panel = messengerPaneliAc([](TKelvozTazuOrtak &p) { return cevrimiciArkadaslar(p) == 7; });
         ASSERT_TRUE(panel);
     }
     template <class T> T mesengerden(const std::function<T(localsvc::MessengerService &)> &fn)
@@ -87,8 +87,8 @@ protected:
 TEST_F(MessengerCevaplariProgramTest, LineCheckShowsItsWaitingToastThenTheRoundTrip)
 {
     mesenger([](localsvc::MessengerService &m) { m.setLineCheckDelay(400); });
-    messengerAc();
-    kendiMenudenSec(Msn(108));
+    ASSERT_NO_FATAL_FAILURE(messengerAc());
+    ASSERT_NO_FATAL_FAILURE(kendiMenudenSec(Msn(108)));
     // The waiting toast blocks the list until the answer.
     TfrHintDialogPlus *bekle = dialog<TfrHintDialogPlus>(QStringLiteral("HatKontrol"));
     ASSERT_TRUE(bekle);
@@ -122,7 +122,7 @@ TEST_F(MessengerCevaplariProgramTest, LineCheckShowsItsWaitingToastThenTheRoundT
 
 TEST_F(MessengerCevaplariProgramTest, KeptMessagesFromAStrangerShowABoxAndFromAFriendHisChat)
 {
-    messengerAc();
+    ASSERT_NO_FATAL_FAILURE(messengerAc());
     mesenger([](localsvc::MessengerService &m) {
         m.offlineFrom(QStringLiteral("YABANCI"), QStringLiteral("DENEME"), S("Merhaba, tanışalım mı?"),
                       QStringLiteral("14.12.2026 21:40"));
@@ -164,8 +164,8 @@ TEST_F(MessengerCevaplariProgramTest, KeptMessagesFromAStrangerShowABoxAndFromAF
 
 TEST_F(MessengerCevaplariProgramTest, PrivacyPageComesInItsSurfaceDialogAfterItsWaitingToast)
 {
-    messengerAc();
-    kendiMenudenSec(Msn(50));
+    ASSERT_NO_FATAL_FAILURE(messengerAc());
+    ASSERT_NO_FATAL_FAILURE(kendiMenudenSec(Msn(50)));
     TfrHintDialogPlus *bekle = dialog<TfrHintDialogPlus>(QStringLiteral("GizlilikHint"));
     ASSERT_TRUE(bekle);
     EXPECT_EQ(tostYazisi(bekle), Msn(22) + QStringLiteral("..."));
@@ -199,7 +199,7 @@ TEST_F(MessengerCevaplariProgramTest, PrivacyPageComesInItsSurfaceDialogAfterIts
 TEST_F(MessengerCevaplariProgramTest, ChatLinesKeepTheirOwnColours)
 {
     mesenger([](localsvc::MessengerService &m) { m.setChatReplyDelays(100, 200); });
-    messengerAc();
+    ASSERT_NO_FATAL_FAILURE(messengerAc());
     mesenger([](localsvc::MessengerService &m) {
         m.sayFrom(QStringLiteral("ZEYNEP"), QStringLiteral("DENEME"), S("Lacivert bir selam"), 0x000080);
     });
@@ -230,7 +230,7 @@ TEST_F(MessengerCevaplariProgramTest, ChatLinesKeepTheirOwnColours)
 // someone who is not a friend.
 TEST_F(MessengerCevaplariProgramTest, UndeliveredLinesAndCameraAnswersOpenTheFriendsChat)
 {
-    messengerAc();
+    ASSERT_NO_FATAL_FAILURE(messengerAc());
     const auto gonder = [&](QByteArray p) {
         mesenger([&](localsvc::MessengerService &m) { m.sendRaw(QStringLiteral("DENEME"), p); });
     };
@@ -293,7 +293,7 @@ TEST_F(MessengerCevaplariProgramTest, UndeliveredLinesAndCameraAnswersOpenTheFri
 
 TEST_F(MessengerCevaplariProgramTest, ClosedPanelTakesItsTabAwayAndReopensAtTheSameScale)
 {
-    messengerAc();
+    ASSERT_NO_FATAL_FAILURE(messengerAc());
     // Desktops: the main form's caption names the messenger and the web address.
     EXPECT_EQ(form->windowTitle(), Msn(37) + QStringLiteral(" - ") + ServiceConfig::webHost());
     EXPECT_EQ(oda()->AktifSanalTab(), 7);
@@ -305,7 +305,7 @@ TEST_F(MessengerCevaplariProgramTest, ClosedPanelTakesItsTabAwayAndReopensAtTheS
     EXPECT_EQ(oda()->AktifSanalTab(), 0);
     EXPECT_NE(form->windowTitle(), Msn(37) + QStringLiteral(" - ") + ServiceConfig::webHost());
 
-    panel = messengerPaneliAc([](TKelvozTazuOrtak &p) { return p.Oturum().Liste().getBaslik(1)->OnlineSayisi() == 7; });
+    panel = messengerPaneliAc([](TKelvozTazuOrtak &p) { return cevrimiciArkadaslar(p) == 7; });
     ASSERT_TRUE(panel);
     EXPECT_EQ(oda()->AktifSanalTab(), 7);
     EXPECT_DOUBLE_EQ(panel->Oturum().Liste().SatirH(), satirH);
@@ -316,10 +316,10 @@ TEST_F(MessengerCevaplariProgramTest, ClosedPanelTakesItsTabAwayAndReopensAtTheS
 // screen and the main form's caption is its own again.
 TEST_F(MessengerCevaplariProgramTest, LeavingTheRoomWithTheMessengerOpenGivesTheFormItsOwnCaptionBack)
 {
-    ac();
+    ASSERT_NO_FATAL_FAILURE(ac());
     const QString kendi = form->windowTitle();
-    odayaGir();
-    panel = messengerPaneliAc([](TKelvozTazuOrtak &p) { return p.Oturum().Liste().getBaslik(1)->OnlineSayisi() == 7; });
+    ASSERT_NO_FATAL_FAILURE(odayaGir());
+    panel = messengerPaneliAc([](TKelvozTazuOrtak &p) { return cevrimiciArkadaslar(p) == 7; });
     ASSERT_TRUE(panel);
     ASSERT_EQ(form->windowTitle(), Msn(37) + QStringLiteral(" - ") + ServiceConfig::webHost());
     QPointer<TKelvozTazuOrtak> acik(panel);

@@ -90,10 +90,10 @@ protected:
 
 TEST_F(MessengerHesapTeklifiProgramTest, AMembersOfferReachesAnotherMemberWhoAccepts)
 {
-    ac();
+    ASSERT_NO_FATAL_FAILURE(ac());
     TKelvozTazuOrtak *bora = messengerle(QStringLiteral("bora"), QStringLiteral("bora2026"), 14);
     ASSERT_TRUE(bora);
-    ikinciAc();
+    ASSERT_NO_FATAL_FAILURE(ikinciAc());
     TKelvozTazuOrtak *ayse = nullptr;
     ikincide([&] { ayse = messengerle(QStringLiteral("ayse"), QStringLiteral("ayse2024"), 16); });
     ASSERT_TRUE(ayse);
@@ -116,7 +116,7 @@ TEST_F(MessengerHesapTeklifiProgramTest, AMembersOfferReachesAnotherMemberWhoAcc
 
 TEST_F(MessengerHesapTeklifiProgramTest, AnUnpaidMembersOfferComesAtTheOthersLoginAndIsRefused)
 {
-    ac();
+    ASSERT_NO_FATAL_FAILURE(ac());
     TKelvozTazuOrtak *elif = messengerle(QStringLiteral("elif"), QStringLiteral("elif2026"), 2);
     ASSERT_TRUE(elif);
     // Two friends: under the unpaid member's limit, the offer goes to the service.
@@ -125,7 +125,7 @@ TEST_F(MessengerHesapTeklifiProgramTest, AnUnpaidMembersOfferComesAtTheOthersLog
     EXPECT_EQ(bekleyenler(QStringLiteral("ELIF")), QStringList{QStringLiteral("MEHMET")});
 
     // MEHMET was not logged in: the offer comes with his login.
-    ikinciAc();
+    ASSERT_NO_FATAL_FAILURE(ikinciAc());
     TKelvozTazuOrtak *mehmet = nullptr;
     ikincide([&] { mehmet = messengerle(QStringLiteral("mehmet"), QStringLiteral("mehmet101"), 16); });
     ASSERT_TRUE(mehmet);
@@ -143,10 +143,10 @@ TEST_F(MessengerHesapTeklifiProgramTest, AnUnpaidMembersOfferComesAtTheOthersLog
 // after the offline friends.
 TEST_F(MessengerHesapTeklifiProgramTest, AFriendWhoAcceptsWhileOnlineStandsAmongTheOnlineOnes)
 {
-    ac();
+    ASSERT_NO_FATAL_FAILURE(ac());
     TKelvozTazuOrtak *bora = messengerle(QStringLiteral("bora"), QStringLiteral("bora2026"), 14);
     ASSERT_TRUE(bora);
-    ikinciAc();
+    ASSERT_NO_FATAL_FAILURE(ikinciAc());
     TKelvozTazuOrtak *elif = nullptr;
     ikincide([&] { elif = messengerle(QStringLiteral("elif"), QStringLiteral("elif2026"), 2); });
     ASSERT_TRUE(elif);

@@ -45,17 +45,18 @@ protected:
         m_ucretli = ucretli;
         servisBaslat();
         ASSERT_FALSE(HasFatalFailure());
-        ac();
+        ASSERT_NO_FATAL_FAILURE(ac());
         QApplication::setActiveWindow(form.data());
         odayaGir();
         ASSERT_FALSE(HasFatalFailure());
-        panel = messengerPaneliAc([](TKelvozTazuOrtak &p) { return p.Oturum().Liste().getBaslik(1)->OnlineSayisi() == 7; });
+        panel = messengerPaneliAc([](TKelvozTazuOrtak &p) { return cevrimiciArkadaslar(p) == 7; });
         ASSERT_TRUE(panel);
     }
     // A friend's chat opened with a tap on his row: its form in front, the keyboard in its line.
     TLyOzel *sohbetiAc(const QString &nick)
     {
-        EXPECT_TRUE(kisiSatirinaDokun(*panel, nick));
+        if (!kisiSatirinaDokun(panel, nick))
+            return nullptr;
         TLyOzel *c = nullptr;
         EXPECT_TRUE(QTest::qWaitFor([&] { return (c = panel->Ozeller()->BuOzeliBulKullaniciAdi(nick)) != nullptr; }, kCap));
         if (!c || !c->Form())
@@ -83,7 +84,11 @@ protected:
         if (HasFatalFailure())
             return nullptr;
         yaz(metin);
+        if (HasFatalFailure())
+            return nullptr;
         bas(Qt::Key_Return);
+        if (HasFatalFailure())
+            return nullptr;
         return c;
     }
     // The service's answer to an offline message came: the line is usable, the note says so.
@@ -126,7 +131,7 @@ protected:
         SCOPED_TRACE(nerede);
         EXPECT_EQ(QApplication::focusWidget(), c->Edit()) << kim(QApplication::focusWidget());
         const QString once = c->Edit()->text();
-        yaz(QStringLiteral("yeniden yaziyorum"));
+        ASSERT_NO_FATAL_FAILURE(yaz(QStringLiteral("yeniden yaziyorum")));
         EXPECT_EQ(c->Edit()->text(), once + QStringLiteral("yeniden yaziyorum"));
     }
     static std::string kim(QWidget *w)
@@ -209,7 +214,7 @@ TEST_F(MessengerKlavyesiProgramTest, ANoteOverAChatTheUserIsNotInGivesTheKeyboar
     }, kCap)) << kim(QApplication::focusWidget());
     kapat(QStringLiteral("OfflineHataHint"));
     ASSERT_FALSE(HasFatalFailure());
-    yazilanSatiraGelir(c, "back in the chat, the note closed");
+    ASSERT_NO_FATAL_FAILURE(yazilanSatiraGelir(c, "back in the chat, the note closed"));
     // The main window's keyboard stayed where the user left it.
     EXPECT_EQ(form->focusWidget(), anaOdak) << kim(form->focusWidget());
 }

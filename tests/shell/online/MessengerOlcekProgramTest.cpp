@@ -45,9 +45,9 @@ int seritYuksekligi(const QImage &g, int x)
 // close, it looks the same.
 TEST_F(MessengerOlcekProgramTest, TheMessengerTakesItsScaleFromItsLaidOutPage)
 {
-    ac();
+    ASSERT_NO_FATAL_FAILURE(ac());
     ASSERT_EQ(form->size(), QSize(800, 480));
-    odayaGir();
+    ASSERT_NO_FATAL_FAILURE(odayaGir());
     for (int acilis = 0; acilis < 2; ++acilis) {
         SCOPED_TRACE(acilis);
         TKelvozTazuOrtak *panel = messengerPaneliAc([](TKelvozTazuOrtak &) { return true; });

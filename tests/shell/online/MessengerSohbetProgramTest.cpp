@@ -62,20 +62,20 @@ protected:
     // Login, room, the messenger from the room menu, the list filled.
     void messengerAc()
     {
-        ac();
-        odayaGir();
-        panel = messengerPaneliAc([](TKelvozTazuOrtak &p) { return p.Oturum().Liste().getBaslik(1)->OnlineSayisi() == 7; });
-        ASSERT_TRUE(panel);
+        ASSERT_NO_FATAL_FAILURE(ac());
+        ASSERT_NO_FATAL_FAILURE(odayaGir());
+        panel = messengerPaneliAc([](TKelvozTazuOrtak &p) { return cevrimiciArkadaslar(p) == 7; });
+        ASSERT_TRUE(panel) << "no messenger panel";
     }
 
-    TMsnListeSatir *satir(const QString &nick) const { return panel->Oturum().Liste().BuKullaniciyiBul(nick); }
+    TMsnListeSatir *satir(const QString &nick) const { return panel ? panel->Oturum().Liste().BuKullaniciyiBul(nick) : nullptr; }
 
     // A tap on a contact's row, or on its menu icon, as the user makes it.
-    void satiraDokun(const QString &nick, bool menuIkonu = false) { ASSERT_TRUE(kisiSatirinaDokun(*panel, nick, menuIkonu)); }
+    void satiraDokun(const QString &nick, bool menuIkonu = false) { ASSERT_TRUE(kisiSatirinaDokun(panel, nick, menuIkonu)); }
 
     TLyOzel *sohbet(const QString &nick) const
     {
-        return panel->Ozeller() ? panel->Ozeller()->BuOzeliBulKullaniciAdi(nick) : nullptr;
+        return panel && panel->Ozeller() ? panel->Ozeller()->BuOzeliBulKullaniciAdi(nick) : nullptr;
     }
     static bool satirVar(TLyOzel *c, const QString &yazi)
     {
@@ -116,10 +116,10 @@ protected:
 TEST_F(MessengerSohbetProgramTest, ChatsBothWaysWithTypingArrivalNoticeTabsAndForms)
 {
     mesenger([](localsvc::MessengerService &m) { m.setChatReplyDelays(300, 1500); });
-    messengerAc();
+    ASSERT_NO_FATAL_FAILURE(messengerAc());
 
     // A tap on an online friend opens his chat in its desktop form and the chats tab.
-    satiraDokun(QStringLiteral("ZEYNEP"));
+    ASSERT_NO_FATAL_FAILURE(satiraDokun(QStringLiteral("ZEYNEP")));
     TLyOzel *zeynep = sohbet(QStringLiteral("ZEYNEP"));
     ASSERT_TRUE(zeynep);
     ASSERT_TRUE(zeynep->Form());
@@ -159,7 +159,7 @@ TEST_F(MessengerSohbetProgramTest, ChatsBothWaysWithTypingArrivalNoticeTabsAndFo
 
     // A message from a contact with no open chat while another window is active: the chat
     // opens without taking the focus, its tab and the chats tab are marked, the notice shows.
-    baskaPencereEtkin();
+    ASSERT_NO_FATAL_FAILURE(baskaPencereEtkin());
     // The offscreen platform activates every window it shows; the user keeps looking at the
     // other window, as a desktop's window manager keeps it for a window shown without focus.
     panel->Ozeller()->setAktifPencereProc([this] { return baska.get(); });
@@ -188,18 +188,20 @@ TEST_F(MessengerSohbetProgramTest, ChatsBothWaysWithTypingArrivalNoticeTabsAndFo
     EXPECT_FALSE(panel->OzellerSekmesi()->GetMesajGeldi());
 
     // A third chat: three tabs, three forms; the chats tab of the panel shows the strip.
-    satiraDokun(QStringLiteral("HAKAN"));
+    ASSERT_NO_FATAL_FAILURE(satiraDokun(QStringLiteral("HAKAN")));
     ASSERT_TRUE(sohbet(QStringLiteral("HAKAN")));
     EXPECT_EQ(panel->Ozeller()->Adet(), 3);
     EXPECT_EQ(panel->Ozeller()->TabBaslik()->GetBaslikAdet(), 3);
-    for (const char *n : {"ZEYNEP", "EMRE", "HAKAN"})
-        EXPECT_TRUE(sohbet(QString::fromLatin1(n))->Form()->isVisible()) << n;
+    for (const char *n : {"ZEYNEP", "EMRE", "HAKAN"}) {
+        TLyOzel *c = sohbet(QString::fromLatin1(n));
+        EXPECT_TRUE(c && c->Form() && c->Form()->isVisible()) << n;
+    }
     panel->HandleMainTabSelected(3);
     EXPECT_TRUE(panel->Ozeller()->isVisible());
     form->activateWindow();
     ekran(form.data(), "messenger_chat_tabs.png");
     // A tap on a friend whose chat is open opens nothing new.
-    satiraDokun(QStringLiteral("ZEYNEP"));
+    ASSERT_NO_FATAL_FAILURE(satiraDokun(QStringLiteral("ZEYNEP")));
     EXPECT_EQ(panel->Ozeller()->Adet(), 3);
 
     // Closing a desktop form frees its chat and its tab.
@@ -228,9 +230,9 @@ TEST_F(MessengerSohbetProgramTest, ChatsBothWaysWithTypingArrivalNoticeTabsAndFo
 
 TEST_F(MessengerSohbetProgramTest, TheChatsTabAndAChatsHeaderThereBringItsFormForward)
 {
-    messengerAc();
+    ASSERT_NO_FATAL_FAILURE(messengerAc());
     // A tap on CEREN opens her chat in its desktop form, which takes the focus.
-    satiraDokun(QStringLiteral("CEREN"));
+    ASSERT_NO_FATAL_FAILURE(satiraDokun(QStringLiteral("CEREN")));
     TLyOzel *ceren = sohbet(QStringLiteral("CEREN"));
     ASSERT_TRUE(ceren);
     QPointer<TfrmOzel> cerenFormu = ceren->Form();
@@ -253,7 +255,7 @@ TEST_F(MessengerSohbetProgramTest, TheChatsTabAndAChatsHeaderThereBringItsFormFo
     };
 
     // Selecting "Özeller" brings the chat's form up in front, with the focus.
-    anaPencereye();
+    ASSERT_NO_FATAL_FAILURE(anaPencereye());
     bas(ozeller);
     EXPECT_TRUE(panel->Ozeller()->isVisible());
     ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == cerenFormu.data(); }, kCap))
@@ -261,7 +263,7 @@ TEST_F(MessengerSohbetProgramTest, TheChatsTabAndAChatsHeaderThereBringItsFormFo
     ekran(form.data(), "messenger_chats_tab_one_chat.png");
 
     // A press on CEREN's header under it (the selected one) does the same.
-    anaPencereye();
+    ASSERT_NO_FATAL_FAILURE(anaPencereye());
     TfrTabBaslik *sekmeler = panel->Ozeller()->TabBaslik();
     ASSERT_EQ(sekmeler->GetBaslikAdet(), 1);
     TMyButtonRect *baslik = sekmeler->headers().value(0);
@@ -274,7 +276,7 @@ TEST_F(MessengerSohbetProgramTest, TheChatsTabAndAChatsHeaderThereBringItsFormFo
 
     // A minimised form comes back restored.
     cerenFormu->showMinimized();
-    anaPencereye();
+    ASSERT_NO_FATAL_FAILURE(anaPencereye());
     bas(ozeller);
     ASSERT_TRUE(QTest::qWaitFor([&] {
         return cerenFormu && !cerenFormu->isMinimized() && QApplication::activeWindow() == cerenFormu.data();
@@ -282,10 +284,10 @@ TEST_F(MessengerSohbetProgramTest, TheChatsTabAndAChatsHeaderThereBringItsFormFo
 
     // So does it for a tap on CEREN's row in the contact list.
     cerenFormu->showMinimized();
-    anaPencereye();
+    ASSERT_NO_FATAL_FAILURE(anaPencereye());
     panel->HandleMainTabSelected(1);
     ASSERT_TRUE(panel->Liste()->isVisible());
-    satiraDokun(QStringLiteral("CEREN"));
+    ASSERT_NO_FATAL_FAILURE(satiraDokun(QStringLiteral("CEREN")));
     EXPECT_EQ(panel->Ozeller()->Adet(), 1);
     ASSERT_TRUE(QTest::qWaitFor([&] {
         return cerenFormu && !cerenFormu->isMinimized() && QApplication::activeWindow() == cerenFormu.data();
@@ -295,8 +297,8 @@ TEST_F(MessengerSohbetProgramTest, TheChatsTabAndAChatsHeaderThereBringItsFormFo
 // The chat's menu is open when the user picks a main tab: the menu closes.
 TEST_F(MessengerSohbetProgramTest, PickingAMainTabClosesTheChatsMenu)
 {
-    messengerAc();
-    satiraDokun(QStringLiteral("CEREN"));
+    ASSERT_NO_FATAL_FAILURE(messengerAc());
+    ASSERT_NO_FATAL_FAILURE(satiraDokun(QStringLiteral("CEREN")));
     TLyOzel *ceren = sohbet(QStringLiteral("CEREN"));
     ASSERT_TRUE(ceren && ceren->Form());
     ASSERT_TRUE(QTest::qWaitFor([&] { return panel->Ozeller()->Ekrandaki() == ceren; }, kCap));
@@ -316,7 +318,7 @@ TEST_F(MessengerSohbetProgramTest, PickingAMainTabClosesTheChatsMenu)
 // opens nothing.
 TEST_F(MessengerSohbetProgramTest, TheMessengerOnADesktopMovesTheFormAndItsListFollowsThePointer)
 {
-    ac();
+    ASSERT_NO_FATAL_FAILURE(ac());
     odayaGir();
     ASSERT_FALSE(HasFatalFailure());
     const QScreen *ekranim = QGuiApplication::primaryScreen();
@@ -328,7 +330,7 @@ TEST_F(MessengerSohbetProgramTest, TheMessengerOnADesktopMovesTheFormAndItsListF
     const QPoint hedef(ekranim->geometry().width() - form->width() - 10, 45);
     form->move(hedef + QPoint(-40, 60));
     ASSERT_TRUE(QTest::qWaitFor([&] { return form->pos() == hedef + QPoint(-40, 60); }, kCap));
-    panel = messengerPaneliAc([](TKelvozTazuOrtak &p) { return p.Oturum().Liste().getBaslik(1)->OnlineSayisi() == 7; });
+    panel = messengerPaneliAc([](TKelvozTazuOrtak &p) { return cevrimiciArkadaslar(p) == 7; });
     ASSERT_TRUE(panel);
     EXPECT_EQ(form->pos(), hedef);
 
@@ -367,12 +369,12 @@ TEST_F(MessengerSohbetProgramTest, TheMessengerOnADesktopMovesTheFormAndItsListF
 
 TEST_F(MessengerSohbetProgramTest, ContactsRemovedAndBlockedFromTheRowMenu)
 {
-    messengerAc();
-    satiraDokun(QStringLiteral("HAKAN"));
+    ASSERT_NO_FATAL_FAILURE(messengerAc());
+    ASSERT_NO_FATAL_FAILURE(satiraDokun(QStringLiteral("HAKAN")));
     ASSERT_TRUE(sohbet(QStringLiteral("HAKAN")));
 
     // "Bu kişiyi sil": one confirmation; OK removes the row, closes the chat and tells the service.
-    satiraDokun(QStringLiteral("HAKAN"), true);
+    ASSERT_NO_FATAL_FAILURE(satiraDokun(QStringLiteral("HAKAN"), true));
     ASSERT_TRUE(panel->Liste()->Popup());
     EXPECT_EQ(panel->Liste()->Popup()->Adet(), 4);
     ekran(form.data(), "messenger_row_menu_friend.png");
@@ -392,7 +394,7 @@ TEST_F(MessengerSohbetProgramTest, ContactsRemovedAndBlockedFromTheRowMenu)
     EXPECT_FALSE(panel->OzellerSekmesi()->isVisible());
 
     // "Bu kişiyi sil ve blokla": cancelling the second confirmation keeps the contact.
-    satiraDokun(QStringLiteral("LEYLA"), true);
+    ASSERT_NO_FATAL_FAILURE(satiraDokun(QStringLiteral("LEYLA"), true));
     ASSERT_TRUE(panel->Liste()->Popup());
     panel->Liste()->Popup()->Eleman(203)->activate();
     auto *b1 = dialog<TfrMsgDialogPlus>(QStringLiteral("MsgDlgKisiSilBlokla1"));
@@ -406,7 +408,7 @@ TEST_F(MessengerSohbetProgramTest, ContactsRemovedAndBlockedFromTheRowMenu)
     }, kCap));
     EXPECT_TRUE(satir(QStringLiteral("LEYLA")));
     // Both confirmed: removed and blocked.
-    satiraDokun(QStringLiteral("LEYLA"), true);
+    ASSERT_NO_FATAL_FAILURE(satiraDokun(QStringLiteral("LEYLA"), true));
     ASSERT_TRUE(panel->Liste()->Popup());
     panel->Liste()->Popup()->Eleman(203)->activate();
     ASSERT_TRUE(dialog<TfrMsgDialogPlus>(S("MsgDlgKisiSilBlokla1")));
@@ -423,7 +425,7 @@ TEST_F(MessengerSohbetProgramTest, ContactsRemovedAndBlockedFromTheRowMenu)
     // "Profil Resmi" of a paid friend without a picture: a waiting toast until the service's answer,
     // which frees it and says why there is no picture. (Only the service answers: a second
     // answer of the test's own would race the service's.)
-    satiraDokun(QStringLiteral("OZAN"), true);
+    ASSERT_NO_FATAL_FAILURE(satiraDokun(QStringLiteral("OZAN"), true));
     ASSERT_TRUE(panel->Liste()->Popup());
     panel->Liste()->Popup()->Eleman(201)->activate();
     ASSERT_TRUE(dialog<QWidget>(S("ProfilResmiHint2")));
@@ -431,11 +433,11 @@ TEST_F(MessengerSohbetProgramTest, ContactsRemovedAndBlockedFromTheRowMenu)
     EXPECT_EQ(dialog<QWidget>(S("ProfilResmiHint2")), nullptr);
 
     // A pending offer's row offers only the removal.
-    satiraDokun(QStringLiteral("TOLGA"), true);
+    ASSERT_NO_FATAL_FAILURE(satiraDokun(QStringLiteral("TOLGA"), true));
     ASSERT_TRUE(panel->Liste()->Popup());
     EXPECT_EQ(panel->Liste()->Popup()->Adet(), 1);
     // A tap on a row while its menu is open only closes the menu.
-    satiraDokun(QStringLiteral("ZEYNEP"));
+    ASSERT_NO_FATAL_FAILURE(satiraDokun(QStringLiteral("ZEYNEP")));
     EXPECT_EQ(panel->Liste()->Popup(), nullptr);
     EXPECT_EQ(sohbet(QStringLiteral("ZEYNEP")), nullptr);
 }
@@ -448,8 +450,8 @@ TEST_F(MessengerSohbetProgramTest, APictureAskedFromAChatOpensInItsWindowAndATap
     mesenger([](localsvc::MessengerService &m) {
         m.setPicture(QStringLiteral("ZEYNEP"), localsvc::MessengerService::samplePicture(0x3060C0));
     });
-    messengerAc();
-    satiraDokun(QStringLiteral("ZEYNEP"));
+    ASSERT_NO_FATAL_FAILURE(messengerAc());
+    ASSERT_NO_FATAL_FAILURE(satiraDokun(QStringLiteral("ZEYNEP")));
     TLyOzel *zeynep = sohbet(QStringLiteral("ZEYNEP"));
     ASSERT_TRUE(zeynep && zeynep->Form());
     ASSERT_TRUE(QTest::qWaitFor([&] { return panel->Ozeller()->Ekrandaki() == zeynep; }, kCap));
@@ -491,8 +493,8 @@ TEST_F(MessengerSohbetProgramTest, APictureAskedFromAChatOpensInItsWindowAndATap
 
 TEST_F(MessengerSohbetProgramTest, LongAndControlCharacterMessagesBothWays)
 {
-    messengerAc();
-    satiraDokun(QStringLiteral("ZEYNEP"));
+    ASSERT_NO_FATAL_FAILURE(messengerAc());
+    ASSERT_NO_FATAL_FAILURE(satiraDokun(QStringLiteral("ZEYNEP")));
     TLyOzel *c = sohbet(QStringLiteral("ZEYNEP"));
     ASSERT_TRUE(c);
 
@@ -547,12 +549,12 @@ TEST_F(MessengerSohbetProgramTest, LongAndControlCharacterMessagesBothWays)
 // than naming them, so a timer added later is covered too.
 TEST_F(MessengerSohbetProgramTest, EveryTimerOfTheRoomAndTheMessengerChatsIsPrecise)
 {
-    messengerAc();
-    satiraDokun(QStringLiteral("ZEYNEP"));
+    ASSERT_NO_FATAL_FAILURE(messengerAc());
+    ASSERT_NO_FATAL_FAILURE(satiraDokun(QStringLiteral("ZEYNEP")));
     TLyOzel *zeynep = sohbet(QStringLiteral("ZEYNEP"));
     ASSERT_TRUE(zeynep);
     yaz(zeynep, QStringLiteral("Mer"));
-    baskaPencereEtkin();
+    ASSERT_NO_FATAL_FAILURE(baskaPencereEtkin());
     panel->Ozeller()->setAktifPencereProc([this] { return baska.get(); });
     mesenger([](localsvc::MessengerService &m) { m.sayFrom("EMRE", "DENEME", S("Selam")); });
     ASSERT_TRUE(QTest::qWaitFor([&] { return sohbet(QStringLiteral("EMRE")) != nullptr; }, kCap));

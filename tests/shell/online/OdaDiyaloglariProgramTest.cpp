@@ -58,7 +58,7 @@
 
 namespace {
 
-constexpr int kSure = 20000;
+constexpr int kSure = kCap; // the shared cap of a wait
 
 
 const QStringList kOdalar{S("Genel Salon"), S("Acemiler"), S("Ustalar"), S("Süperler")};
@@ -84,7 +84,7 @@ protected:
         odaListesineGir(nick, sifre);
         if (HasFatalFailure())
             return;
-        satiraDokun(odaNo);
+        ASSERT_NO_FATAL_FAILURE(satiraDokun(odaNo));
         ASSERT_TRUE(QTest::qWaitFor(
                 [&] {
                     if (!oda() || !oda()->isVisible())
@@ -122,10 +122,10 @@ TEST_F(OdaDiyaloglariProgramTest, AnEmptyRankingSaysSoAndGivesTheButtonBack)
 {
     servisBaslat();
     sunucuda([](localsvc::GameServer &g) { g.setTopListsEmpty(true); });
-    ac();
-    odayaGir(QStringLiteral("deneme"), QStringLiteral("deneme1"));
+    ASSERT_NO_FATAL_FAILURE(ac());
+    ASSERT_NO_FATAL_FAILURE(odayaGir(QStringLiteral("deneme"), QStringLiteral("deneme1")));
     for (const int tag : {-14, -23}) {
-        menu(tag);
+        ASSERT_NO_FATAL_FAILURE(menu(tag));
         ASSERT_TRUE(QTest::qWaitFor([&] { return katmanda<TfrEnYuksekPuanlar>(1) != nullptr; }, kSure)) << tag;
         TfrEnYuksekPuanlar *p = katmanda<TfrEnYuksekPuanlar>(1);
         EXPECT_EQ(p->SatirAdet(), 0);
@@ -150,11 +150,11 @@ TEST_F(OdaDiyaloglariProgramTest, ARankingCutShortShowsNothingAndGivesTheButtonB
         g.setTopListsCut(true);
     });
     ASSERT_EQ(gelen, 4);
-    ac();
-    odayaGir(QStringLiteral("deneme"), QStringLiteral("deneme1"));
+    ASSERT_NO_FATAL_FAILURE(ac());
+    ASSERT_NO_FATAL_FAILURE(odayaGir(QStringLiteral("deneme"), QStringLiteral("deneme1")));
     for (const int tag : {-14, -23}) {
         SCOPED_TRACE(tag);
-        menu(tag);
+        ASSERT_NO_FATAL_FAILURE(menu(tag));
         EXPECT_FALSE(oda()->TagDugmesi(tag)->GetEnabled());
         ASSERT_TRUE(QTest::qWaitFor([&] { return oda()->TagDugmesi(tag)->GetEnabled(); }, kSure));
         QCoreApplication::processEvents();
@@ -162,7 +162,7 @@ TEST_F(OdaDiyaloglariProgramTest, ARankingCutShortShowsNothingAndGivesTheButtonB
         EXPECT_TRUE(oda()->isVisible());
     }
     sunucuda([](localsvc::GameServer &g) { g.setTopListsCut(false); });
-    menu(-14);
+    ASSERT_NO_FATAL_FAILURE(menu(-14));
     ASSERT_TRUE(QTest::qWaitFor([&] { return katmanda<TfrEnYuksekPuanlar>(1) && oda()->TagDugmesi(-14)->GetEnabled(); }, kSure));
     EXPECT_GT(katmanda<TfrEnYuksekPuanlar>(1)->SatirAdet(), 2);
 }
@@ -175,12 +175,12 @@ TEST_F(OdaDiyaloglariProgramTest, RankingsAndTheRoomChangeListFilledAndUsedToCha
     int gelen = 0;
     sunucuda([&](localsvc::GameServer &g) { gelen = g.fillRoom(0, 300); });
     ASSERT_EQ(gelen, 300);
-    ac();
-    odayaGir(QStringLiteral("deneme"), QStringLiteral("deneme1"));
+    ASSERT_NO_FATAL_FAILURE(ac());
+    ASSERT_NO_FATAL_FAILURE(odayaGir(QStringLiteral("deneme"), QStringLiteral("deneme1")));
 
     // Top scores: more people than one list carries; the list is cut at what a list can hold
     // and scrolls inside the dialog, highest first as the server sends it.
-    menu(-14);
+    ASSERT_NO_FATAL_FAILURE(menu(-14));
     EXPECT_FALSE(oda()->TagDugmesi(-14)->GetEnabled());
     ASSERT_TRUE(QTest::qWaitFor([&] { return katmanda<TfrEnYuksekPuanlar>(1) && katmanda<TfrEnYuksekPuanlar>(1)->SatirAdet() == 255; }, kSure));
     TfrEnYuksekPuanlar *p = katmanda<TfrEnYuksekPuanlar>(1);
@@ -199,12 +199,12 @@ TEST_F(OdaDiyaloglariProgramTest, RankingsAndTheRoomChangeListFilledAndUsedToCha
     ASSERT_TRUE(QTest::qWaitFor([&] { return !katmanda<TfrEnYuksekPuanlar>(1); }, kSure));
 
     // Most wins and most popular (exactly ten rows).
-    menu(-23);
+    ASSERT_NO_FATAL_FAILURE(menu(-23));
     ASSERT_TRUE(QTest::qWaitFor([&] { return katmanda<TfrEnYuksekPuanlar>(1) && katmanda<TfrEnYuksekPuanlar>(1)->SatirAdet() > 0; }, kSure));
     EXPECT_EQ(katmanda<TfrEnYuksekPuanlar>(1)->Baslik(), S("Bugün En Çok Kazananlar"));
     katmanda<TfrEnYuksekPuanlar>(1)->BtamamClick();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !katmanda<TfrEnYuksekPuanlar>(1); }, kSure));
-    menu(-24);
+    ASSERT_NO_FATAL_FAILURE(menu(-24));
     ASSERT_TRUE(QTest::qWaitFor([&] { return katmanda<TfrEnYuksekPuanlar>(1) && katmanda<TfrEnYuksekPuanlar>(1)->SatirAdet() == 10; }, kSure));
     EXPECT_EQ(katmanda<TfrEnYuksekPuanlar>(1)->Baslik(), S("En Popülerler"));
     ekran("program_rankings_most_popular.png");
@@ -213,7 +213,7 @@ TEST_F(OdaDiyaloglariProgramTest, RankingsAndTheRoomChangeListFilledAndUsedToCha
 
     // Room change from the menu: the change menu, "Oda Değiştir", the other rooms; a tap on
     // "Ustalar" enters that room.
-    menu(-13);
+    ASSERT_NO_FATAL_FAILURE(menu(-13));
     ASSERT_TRUE(QTest::qWaitFor(
             [&] { return katmanda<TfrOdaSunucuDegistirKapat>(1) || katmanda<TfrOdaDegistirOdaListesi>(1); }, kSure));
     if (TfrOdaSunucuDegistirKapat *m = katmanda<TfrOdaSunucuDegistirKapat>(1)) {
@@ -238,15 +238,15 @@ TEST_F(OdaDiyaloglariProgramTest, RankingsAndTheRoomChangeListFilledAndUsedToCha
 TEST_F(OdaDiyaloglariProgramTest, AnExtraPointConversionWithItsArithmetic)
 {
     servisBaslat();
-    ac();
-    odayaGir(QStringLiteral("deneme"), QStringLiteral("deneme1"));
+    ASSERT_NO_FATAL_FAILURE(ac());
+    ASSERT_NO_FATAL_FAILURE(odayaGir(QStringLiteral("deneme"), QStringLiteral("deneme1")));
     ASSERT_EQ(dmb()->OzelPuanim, 12);
     const int32_t puan = dmb()->Puanim;
 
     // The bottom bar's nick opens the own statistics, "Profilim" the own profile, whose
     // extra-points button opens the conversion (a balance of 7 or less is refused there, as the
     // room dialog tests check).
-    menu(-1);
+    ASSERT_NO_FATAL_FAILURE(menu(-1));
     ASSERT_TRUE(QTest::qWaitFor([&] { return birKatmanda<TfrNickimeTikladim>() != nullptr; }, kSure));
     ASSERT_TRUE(birKatmanda<TfrNickimeTikladim>()->BProfilim);
     birKatmanda<TfrNickimeTikladim>()->BProfilim->activate();
@@ -290,10 +290,10 @@ TEST_F(OdaDiyaloglariProgramTest, AnExtraPointConversionWithItsArithmetic)
 TEST_F(OdaDiyaloglariProgramTest, FriendsAndAnOfflineMessageReadByItsRecipientAfterALogin)
 {
     servisBaslat();
-    ac();
-    odayaGir(QStringLiteral("deneme"), QStringLiteral("deneme1"));
+    ASSERT_NO_FATAL_FAILURE(ac());
+    ASSERT_NO_FATAL_FAILURE(odayaGir(QStringLiteral("deneme"), QStringLiteral("deneme1")));
     // No friends yet: the hint instead of the dialog, and the menu row comes back.
-    menu(-12);
+    ASSERT_NO_FATAL_FAILURE(menu(-12));
     ASSERT_TRUE(QTest::qWaitFor([&] { return katmanMetni(1) == S("Arkadaş Listenizde Kimse Yok"); }, kSure));
     EXPECT_TRUE(oda()->TagDugmesi(-12)->GetEnabled());
     // The private panel's "add friend" row sends this request.
@@ -302,7 +302,7 @@ TEST_F(OdaDiyaloglariProgramTest, FriendsAndAnOfflineMessageReadByItsRecipientAf
     ASSERT_TRUE(QTest::qWaitFor([&] { return katmanMetni(2).contains(QStringLiteral("MEHMET")); }, kSure));
     dialog()->frYokEtHepsi();
 
-    menu(-12);
+    ASSERT_NO_FATAL_FAILURE(menu(-12));
     ASSERT_TRUE(QTest::qWaitFor([&] { return katmanda<TfrArkadasListem>(1) != nullptr; }, kSure));
     TfrArkadasListem *a = katmanda<TfrArkadasListem>(1);
     ASSERT_EQ(a->SatirAdet(), 2);
@@ -365,8 +365,8 @@ TEST_F(OdaDiyaloglariProgramTest, FriendsAndAnOfflineMessageReadByItsRecipientAf
     kapat();
 
     // The recipient logs in: told of one waiting message, he lists it and reads it.
-    ac();
-    odayaGir(QStringLiteral("ayse"), QStringLiteral("ayse2024"));
+    ASSERT_NO_FATAL_FAILURE(ac());
+    ASSERT_NO_FATAL_FAILURE(odayaGir(QStringLiteral("ayse"), QStringLiteral("ayse2024")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return katmanda<TfrMyMsgDialog>(1) != nullptr; }, kSure));
     EXPECT_EQ(katmanMetni(1), S("1 adet okunmamış offline mesajınız var.Okumak istiyor musunuz?"));
     katmanda<TfrMyMsgDialog>(1)->Cevapla(drTamam);
@@ -400,8 +400,8 @@ TEST_F(OdaDiyaloglariProgramTest, FriendsAndAnOfflineMessageReadByItsRecipientAf
 TEST_F(OdaDiyaloglariProgramTest, AnIconChosenAndSentAndTheLegends)
 {
     servisBaslat();
-    ac();
-    odayaGir(QStringLiteral("deneme"), QStringLiteral("deneme1"));
+    ASSERT_NO_FATAL_FAILURE(ac());
+    ASSERT_NO_FATAL_FAILURE(odayaGir(QStringLiteral("deneme"), QStringLiteral("deneme1")));
     const int eski = dmb()->ImageNom;
     oda()->ResimDugmesi(QStringLiteral("iRIkonum"))->activate();
     ASSERT_TRUE(QTest::qWaitFor([&] { return katmanda<TfrIkonSecmeEkrani>(1) != nullptr; }, kSure));
@@ -425,7 +425,7 @@ TEST_F(OdaDiyaloglariProgramTest, AnIconChosenAndSentAndTheLegends)
 
     // The score-band legend from the menu.
     oda()->ResimDugmesi(QStringLiteral("iRMenu"))->activate();
-    menu(-19);
+    ASSERT_NO_FATAL_FAILURE(menu(-19));
     ASSERT_TRUE(QTest::qWaitFor([&] { return katmanda<TfrPuanAraliklari>(1) != nullptr; }, kSure));
     TfrPuanAraliklari *p = katmanda<TfrPuanAraliklari>(1);
     ASSERT_EQ(p->SatirAdet(), 8);

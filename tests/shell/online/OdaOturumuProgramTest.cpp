@@ -54,14 +54,14 @@ protected:
     {
         kapat();
         ASSERT_FALSE(form);
-        ac();
+        ASSERT_NO_FATAL_FAILURE(ac());
         odayaGir();
     }
 };
 
 TEST_F(OdaOturumuProgramTest, LeavingForTheStartScreenNeverSaysTheConnectionWasLost)
 {
-    odayaGir();
+    ASSERT_NO_FATAL_FAILURE(odayaGir());
     TIsikliResim *cikis = oda()->ResimDugmesi(QStringLiteral("iRCikis"));
     ASSERT_TRUE(cikis);
     cikis->activate();
@@ -88,14 +88,14 @@ TEST_F(OdaOturumuProgramTest, LeavingForTheStartScreenNeverSaysTheConnectionWasL
 
 TEST_F(OdaOturumuProgramTest, PrivateMessagesOpenAfterEntryUnlessTheUsersOwnTickKeepsThemClosed)
 {
-    odayaGir();
+    ASSERT_NO_FATAL_FAILURE(odayaGir());
     // A game room starts with the switch on and opens private messages 3 s after entry.
     EXPECT_EQ(oda()->OzelKapaliTimer.interval(), 3000);
     ASSERT_TRUE(QTest::qWaitFor([&] { return soylenen() == false; }, kCap));
     EXPECT_FALSE(isaretli());
 
     // The user ticks "Özel Mesaj İptal": closed, and the server hears it.
-    isaretle();
+    ASSERT_NO_FATAL_FAILURE(isaretle());
     EXPECT_TRUE(isaretli());
     ASSERT_TRUE(QTest::qWaitFor([&] { return soylenen() == true; }, kCap));
 
@@ -108,7 +108,7 @@ TEST_F(OdaOturumuProgramTest, PrivateMessagesOpenAfterEntryUnlessTheUsersOwnTick
     ASSERT_TRUE(QTest::qWaitFor([&] { return soylenen() == true; }, kCap));
 
     // Unticked, and the start after that opens them again 3 s after entry.
-    isaretle();
+    ASSERT_NO_FATAL_FAILURE(isaretle());
     EXPECT_FALSE(isaretli());
     ASSERT_TRUE(QTest::qWaitFor([&] { return soylenen() == false; }, kCap));
     yenidenBasla();

@@ -69,10 +69,10 @@ TEST_F(OfflineMesajTarihiProgramTest, AMessageStampedInAnHourTheLocalZoneSkipsSh
     // AYSE reads it where that hour does not exist.
     OfflineSaatDilimi::ayarla("Europe/Berlin");
     ASSERT_FALSE(QDateTime(QDate(2024, 3, 31), QTime(2, 30)).isValid()) << "the zone has no 02:30 that day";
-    ac();
+    ASSERT_NO_FATAL_FAILURE(ac());
     odaListesineGir(QStringLiteral("ayse"), QStringLiteral("ayse2024"));
     ASSERT_FALSE(HasFatalFailure());
-    satiraDokun(0);
+    ASSERT_NO_FATAL_FAILURE(satiraDokun(0));
     ASSERT_TRUE(QTest::qWaitFor([&] { return katmanda<TfrMyMsgDialog>(1) != nullptr; }, kBekleme));
     katmanda<TfrMyMsgDialog>(1)->Cevapla(drTamam);
     TfrOfflineMesajBasliklari *b = nullptr;

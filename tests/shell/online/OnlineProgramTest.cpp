@@ -174,13 +174,13 @@ protected:
 TEST_F(OnlineProgramTest, GuestFromTheStartScreenToTheRoomList)
 {
     servisBaslat();
-    ac();
+    ASSERT_NO_FATAL_FAILURE(ac());
     ASSERT_TRUE(giris());
     EXPECT_FALSE(giris()->onlineMod());
 
     QElapsedTimer sure;
     sure.start();
-    onlineOyna();
+    ASSERT_NO_FATAL_FAILURE(onlineOyna());
     // At once (on the next turn of the event loop): the message tab says that the address
     // server is being tried.
     ASSERT_TRUE(QTest::qWaitFor([&] { return mesajTabi() != nullptr; }, 200));
@@ -192,13 +192,13 @@ TEST_F(OnlineProgramTest, GuestFromTheStartScreenToTheRoomList)
     const qint64 yuz = sure.elapsed();
     ekran("online_start_face.png");
     // Guest: the server list (two servers; a guest may not take the first one).
-    bolgeyeDokun(5);
+    ASSERT_NO_FATAL_FAILURE(bolgeyeDokun(5));
     ASSERT_TRUE(QTest::qWaitFor([&] { return sunucuListesi() && satirlar().size() == 2; }, kCap));
     ekran("online_server_list.png");
-    satiraDokun(0);
+    ASSERT_NO_FATAL_FAILURE(satiraDokun(0));
     EXPECT_EQ(katmanMetni(1), S("Birinci sunucuya misafirler giremezler"));
     sure.restart();
-    satiraDokun(1);
+    ASSERT_NO_FATAL_FAILURE(satiraDokun(1));
     ASSERT_TRUE(QTest::qWaitFor([&] { return odaListesi(); }, kCap))
         << satirlar().join('|').toStdString() << " " << (liste() ? int(liste()->turno) : -1) << " "
         << (liste() && liste()->LB->isEnabled());
@@ -214,7 +214,7 @@ TEST_F(OnlineProgramTest, GuestFromTheStartScreenToTheRoomList)
     kabuk()->Ayarlar().InidenNickListeOku(kayitlar);
     EXPECT_TRUE(kayitlar.isEmpty());
     // Entering a room: the room screen with the room's people in its nick list.
-    satiraDokun(0);
+    ASSERT_NO_FATAL_FAILURE(satiraDokun(0));
     ASSERT_TRUE(QTest::qWaitFor([&] { return odaHazir(1); }, kCap));
     EXPECT_EQ(kabuk()->GetSanalTabindis(), 2);
     EXPECT_EQ(oda()->NickListesi()->ListeAdetVer(), odadakiler(1, 0).size() - 1);
@@ -231,13 +231,13 @@ TEST_F(OnlineProgramTest, TimeFromOnlinePlayToTheRoomList)
 {
     servisBaslat();
     for (bool kendiSureleri : {true, false}) {
-        ac(kendiSureleri ? TOturumAyarlari{} : kisaSureler());
+        ASSERT_NO_FATAL_FAILURE(ac(kendiSureleri ? TOturumAyarlari{} : kisaSureler()));
         QElapsedTimer sure;
         sure.start();
-        onlineOyna();
+        ASSERT_NO_FATAL_FAILURE(onlineOyna());
         ASSERT_TRUE(QTest::qWaitFor([&] { return cevrimiciYuz(); }, kCap));
         const qint64 yuz = sure.elapsed();
-        bolgeyeDokun(5);
+        ASSERT_NO_FATAL_FAILURE(bolgeyeDokun(5));
         ASSERT_TRUE(QTest::qWaitFor([&] { return sunucuListesi() && satirlar().size() == 2; }, kCap));
         const qint64 oncesi = sure.elapsed();
         liste()->HandleServerOrRoomRowClick(nullptr, 1, satirlar().value(1));
@@ -253,19 +253,19 @@ TEST_F(OnlineProgramTest, TimeFromOnlinePlayToTheRoomList)
 TEST_F(OnlineProgramTest, RegisteredLoginIsRememberedAndTheRestartLogsInAlone)
 {
     servisBaslat();
-    ac();
-    onlineOyna();
+    ASSERT_NO_FATAL_FAILURE(ac());
+    ASSERT_NO_FATAL_FAILURE(onlineOyna());
     ASSERT_TRUE(QTest::qWaitFor([&] { return cevrimiciYuz(); }, kCap));
     // "Remember me", then the registered login on the first server.
-    bolgeyeDokun(3);
+    ASSERT_NO_FATAL_FAILURE(bolgeyeDokun(3));
     ASSERT_TRUE(giris()->hatirla());
-    bolgeyeDokun(1);
+    ASSERT_NO_FATAL_FAILURE(bolgeyeDokun(1));
     ASSERT_TRUE(QTest::qWaitFor([&] { return sunucuListesi(); }, kCap));
-    satiraDokun(0);
+    ASSERT_NO_FATAL_FAILURE(satiraDokun(0));
     ASSERT_TRUE(QTest::qWaitFor([&] { return kayitliGiris() != nullptr; }, kCap));
     EXPECT_TRUE(kayitliGiris()->ENick->text().isEmpty());
     ekran("online_registered_login.png");
-    kayitliGirisYap(QStringLiteral(" deneme "), QStringLiteral("deneme1"));
+    ASSERT_NO_FATAL_FAILURE(kayitliGirisYap(QStringLiteral(" deneme "), QStringLiteral("deneme1")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return odaListesi(); }, kCap));
     EXPECT_EQ(kabuk()->Oturum().DMBaglantiIsleri()->Nickim, QStringLiteral("DENEME"));
     QString nick, parola;
@@ -281,13 +281,13 @@ TEST_F(OnlineProgramTest, RegisteredLoginIsRememberedAndTheRestartLogsInAlone)
     EXPECT_EQ(sonlandirildi, 1);
 
     // The restart: nobody types the password.
-    ac();
-    onlineOyna();
+    ASSERT_NO_FATAL_FAILURE(ac());
+    ASSERT_NO_FATAL_FAILURE(onlineOyna());
     ASSERT_TRUE(QTest::qWaitFor([&] { return cevrimiciYuz(); }, kCap));
     EXPECT_TRUE(giris()->hatirla());
-    bolgeyeDokun(1);
+    ASSERT_NO_FATAL_FAILURE(bolgeyeDokun(1));
     ASSERT_TRUE(QTest::qWaitFor([&] { return sunucuListesi(); }, kCap));
-    satiraDokun(0);
+    ASSERT_NO_FATAL_FAILURE(satiraDokun(0));
     ASSERT_TRUE(QTest::qWaitFor([&] { return odaListesi(); }, kCap));
     EXPECT_EQ(kabuk()->Oturum().DMBaglantiIsleri()->Nickim, QStringLiteral("DENEME"));
 }
@@ -295,15 +295,15 @@ TEST_F(OnlineProgramTest, RegisteredLoginIsRememberedAndTheRestartLogsInAlone)
 TEST_F(OnlineProgramTest, AWrongPasswordShowsTheTextAndKeepsTheNick)
 {
     servisBaslat();
-    ac();
-    onlineOyna();
+    ASSERT_NO_FATAL_FAILURE(ac());
+    ASSERT_NO_FATAL_FAILURE(onlineOyna());
     ASSERT_TRUE(QTest::qWaitFor([&] { return cevrimiciYuz(); }, kCap));
-    bolgeyeDokun(1);
+    ASSERT_NO_FATAL_FAILURE(bolgeyeDokun(1));
     ASSERT_TRUE(QTest::qWaitFor([&] { return sunucuListesi(); }, kCap));
-    satiraDokun(0);
+    ASSERT_NO_FATAL_FAILURE(satiraDokun(0));
     ASSERT_TRUE(QTest::qWaitFor([&] { return kayitliGiris() != nullptr; }, kCap));
     QPointer<TfrTabKayitliGiris> ilk = kayitliGiris();
-    kayitliGirisYap(QStringLiteral("deneme"), QStringLiteral("yanlis"));
+    ASSERT_NO_FATAL_FAILURE(kayitliGirisYap(QStringLiteral("deneme"), QStringLiteral("yanlis")));
     // The refusal brings a new login tab with the nick and an empty password.
     ASSERT_TRUE(QTest::qWaitFor([&] { return ilk.isNull() && kayitliGiris() != nullptr; }, kCap));
     EXPECT_EQ(kayitliGiris()->ENick->text(), QStringLiteral("deneme"));
@@ -315,21 +315,21 @@ TEST_F(OnlineProgramTest, AWrongPasswordShowsTheTextAndKeepsTheNick)
     EXPECT_TRUE(kayitlar.isEmpty());
     // The right password gets in on the same connection.
     kabuk()->MyDialog()->frYokEtHepsi();
-    kayitliGirisYap(QStringLiteral("deneme"), QStringLiteral("Deneme1"));
+    ASSERT_NO_FATAL_FAILURE(kayitliGirisYap(QStringLiteral("deneme"), QStringLiteral("Deneme1")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return odaListesi(); }, kCap));
 }
 
 TEST_F(OnlineProgramTest, EnterAfterTheWrongPasswordMessageClosesItAndSendsNothing)
 {
     servisBaslat();
-    ac();
+    ASSERT_NO_FATAL_FAILURE(ac());
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.data()));
-    onlineOyna();
+    ASSERT_NO_FATAL_FAILURE(onlineOyna());
     ASSERT_TRUE(QTest::qWaitFor([&] { return cevrimiciYuz(); }, kCap));
-    bolgeyeDokun(1);
+    ASSERT_NO_FATAL_FAILURE(bolgeyeDokun(1));
     ASSERT_TRUE(QTest::qWaitFor([&] { return sunucuListesi(); }, kCap));
-    satiraDokun(0);
+    ASSERT_NO_FATAL_FAILURE(satiraDokun(0));
     ASSERT_TRUE(QTest::qWaitFor([&] { return kayitliGiris() != nullptr; }, kCap));
     // Typed and sent with Enter in the password field, as a user does.
     QPointer<TfrTabKayitliGiris> ilk = kayitliGiris();
@@ -360,9 +360,9 @@ TEST_F(OnlineProgramTest, EnterAfterTheWrongPasswordMessageClosesItAndSendsNothi
 TEST_F(OnlineProgramTest, TheNextAddressHostIsUsedWhenTheFirstRefuses)
 {
     servisBaslat(hata("first-refuses"));
-    ac();
+    ASSERT_NO_FATAL_FAILURE(ac());
     QStringList mesajlar;
-    onlineOyna();
+    ASSERT_NO_FATAL_FAILURE(onlineOyna());
     ASSERT_TRUE(QTest::qWaitFor([&] {
         if (mesajTabi() && (mesajlar.isEmpty() || mesajlar.last() != mesaj()))
             mesajlar << mesaj();
@@ -374,19 +374,19 @@ TEST_F(OnlineProgramTest, TheNextAddressHostIsUsedWhenTheFirstRefuses)
 TEST_F(OnlineProgramTest, AllAddressHostsRefusingOffersTheWayBack)
 {
     servisBaslat(hata("all-refuse"));
-    ac();
-    onlineOyna();
+    ASSERT_NO_FATAL_FAILURE(ac());
+    ASSERT_NO_FATAL_FAILURE(onlineOyna());
     ASSERT_TRUE(QTest::qWaitFor([&] { return mesajTabi() && mesajTabi()->TekrarBaglanGorunur(); }, kCap));
     EXPECT_EQ(mesaj(), S("Ana Bilgisayarla Bağlantı Kurulamadı! Bir Süre Sonra Tekrar Deneyin..."));
     EXPECT_TRUE(griZemin()->GeriEkrandaMi());
     ekran("online_message_failed.png");
     // The way back: the back button returns to the start screen's offline face.
     QWidget *geri = griZemin()->iGeri;
-    dokun(geri->mapTo(form.data(), geri->rect().center()));
+    ASSERT_NO_FATAL_FAILURE(dokun(geri->mapTo(form.data(), geri->rect().center())));
     ASSERT_TRUE(QTest::qWaitFor([&] { return kabuk()->GetSanalTabindis() == 0; }, kCap));
     EXPECT_FALSE(giris()->onlineMod());
     // And "Online Oyna" again tries again, failing the same way.
-    onlineOyna();
+    ASSERT_NO_FATAL_FAILURE(onlineOyna());
     ASSERT_TRUE(QTest::qWaitFor([&] { return kabuk()->GetSanalTabindis() == 1; }, kCap));
     ASSERT_TRUE(QTest::qWaitFor([&] { return mesajTabi() && mesajTabi()->TekrarBaglanGorunur(); }, kCap));
 }
@@ -399,12 +399,12 @@ TEST_F(OnlineProgramTest, SilenceOfSeventeenSecondsDropsAndTheReconnectGoesBackO
     auto saat = std::make_shared<std::atomic<int64_t>>(1000000);
     TOturumAyarlari a = kisaSureler();
     a.tasima.saat = [saat] { return saat->load(); };
-    ac(std::move(a));
-    onlineOyna();
+    ASSERT_NO_FATAL_FAILURE(ac(std::move(a)));
+    ASSERT_NO_FATAL_FAILURE(onlineOyna());
     ASSERT_TRUE(QTest::qWaitFor([&] { return cevrimiciYuz(); }, kCap));
-    bolgeyeDokun(5);
+    ASSERT_NO_FATAL_FAILURE(bolgeyeDokun(5));
     ASSERT_TRUE(QTest::qWaitFor([&] { return sunucuListesi() && satirlar().size() == 2; }, kCap));
-    satiraDokun(1);
+    ASSERT_NO_FATAL_FAILURE(satiraDokun(1));
     ASSERT_TRUE(QTest::qWaitFor([&] { return odaListesi(); }, kCap));
     // 16 s of silence change nothing; the 17th drops the connection.
     saat->fetch_add(16000);
@@ -425,8 +425,8 @@ TEST_F(OnlineProgramTest, ClosingTheWindowDuringAConnectQuitsCleanly)
     servisBaslat(hata("silence"));
     TOturumAyarlari a = kisaSureler();
     a.anaOkumaMs = 8000;
-    ac(std::move(a));
-    onlineOyna();
+    ASSERT_NO_FATAL_FAILURE(ac(std::move(a)));
+    ASSERT_NO_FATAL_FAILURE(onlineOyna());
     ASSERT_TRUE(QTest::qWaitFor([&] { return kabuk()->Oturum().DMBaglantiIsleri()->AnaClientThreadVarMi(); }, kCap));
     QTest::qWait(200); // the worker waits in its read
     QElapsedTimer sure;
@@ -482,8 +482,8 @@ TEST_F(OnlineProgramTest, GarbledAddressAnswersNeverFreezeAScreen)
         a.adresHostlari = std::array<TAdresHedefi, 3>{TAdresHedefi{QStringLiteral("127.0.0.1"), port},
                                                       TAdresHedefi{QStringLiteral("127.0.0.2"), port},
                                                       TAdresHedefi{QStringLiteral("127.0.0.3"), port}};
-        ac(std::move(a));
-        onlineOyna();
+        ASSERT_NO_FATAL_FAILURE(ac(std::move(a)));
+        ASSERT_NO_FATAL_FAILURE(onlineOyna());
         ASSERT_TRUE(QTest::qWaitFor([&] {
             return cevrimiciYuz() || (mesajTabi() && mesajTabi()->TekrarBaglanGorunur());
         }, kCap));
@@ -504,9 +504,9 @@ protected:
     // "Yeni Hesap" on the start screen's online face: a server is picked and the form opens.
     void yeniHesap()
     {
-        onlineOyna();
+        ASSERT_NO_FATAL_FAILURE(onlineOyna());
         ASSERT_TRUE(QTest::qWaitFor([&] { return cevrimiciYuz(); }, kCap));
-        bolgeyeDokun(2);
+        ASSERT_NO_FATAL_FAILURE(bolgeyeDokun(2));
         ASSERT_TRUE(QTest::qWaitFor([&] { return uyeOl() != nullptr; }, kCap));
         EXPECT_EQ(uyeOl()->kayitTur(), ktYeniKayitNormal);
         EXPECT_EQ(kabuk()->GetSanalTabindis(), 1);
@@ -516,14 +516,14 @@ protected:
     void kayitGuncellemesi()
     {
         servisBaslat();
-        ac();
-        onlineOyna();
+        ASSERT_NO_FATAL_FAILURE(ac());
+        ASSERT_NO_FATAL_FAILURE(onlineOyna());
         ASSERT_TRUE(QTest::qWaitFor([&] { return cevrimiciYuz(); }, kCap));
-        bolgeyeDokun(4);
+        ASSERT_NO_FATAL_FAILURE(bolgeyeDokun(4));
         ASSERT_TRUE(QTest::qWaitFor([&] { return sunucuListesi(); }, kCap));
-        satiraDokun(0);
+        ASSERT_NO_FATAL_FAILURE(satiraDokun(0));
         ASSERT_TRUE(QTest::qWaitFor([&] { return kayitliGiris() != nullptr; }, kCap));
-        kayitliGirisYap(QStringLiteral("ayse"), QStringLiteral("ayse2024"));
+        ASSERT_NO_FATAL_FAILURE(kayitliGirisYap(QStringLiteral("ayse"), QStringLiteral("ayse2024")));
         ASSERT_TRUE(QTest::qWaitFor([&] { return uyeOl() != nullptr && !uyeOl()->ENick->text().isEmpty(); }, kCap));
     }
     // A tap on a control of the form, through the overlay as the user makes it.
@@ -555,14 +555,14 @@ protected:
         t->Esoyad->setText(f.soyad);
         t->ENick->setText(f.nick);
         t->EYas->setText(f.yas);
-        formaDokun(t->ESehirler);
+        ASSERT_NO_FATAL_FAILURE(formaDokun(t->ESehirler));
         ASSERT_TRUE(t->CbSehirgizli->isVisible());
         t->CbSehirgizli->hidePopup();
         t->CbSehirgizliChange(f.sehir);
         t->EEMail->setText(f.email);
         t->EEMailTekrar->setText(f.tekrar);
         if (f.sozlesme != t->sozlesmekabul)
-            formaDokun(t->isozlesme);
+            ASSERT_NO_FATAL_FAILURE(formaDokun(t->isozlesme));
         ASSERT_EQ(t->sozlesmekabul, f.sozlesme);
     }
     void kaydet()
@@ -592,11 +592,11 @@ protected:
 TEST_F(UyeOlTest, ANewRegistrationLandsInTheRoomList)
 {
     servisBaslat();
-    ac();
-    yeniHesap();
+    ASSERT_NO_FATAL_FAILURE(ac());
+    ASSERT_NO_FATAL_FAILURE(yeniHesap());
     EXPECT_FALSE(griZemin()->GeriEkrandaMi()); // the form has its own back button
     Form f;
-    doldur(f);
+    ASSERT_NO_FATAL_FAILURE(doldur(f));
     EXPECT_EQ(uyeOl()->ESehirler->text(), S("İstanbul"));
     ekran("signup_form.png");
     kaydet();
@@ -611,9 +611,9 @@ TEST_F(UyeOlTest, ANewRegistrationLandsInTheRoomList)
     kabuk()->Ayarlar().InidenSonGirilenNickiVer(nick, parola);
     EXPECT_EQ(nick.toUpper(), QStringLiteral("YENIOYUNCU"));
     EXPECT_TRUE(parola.isEmpty());
-    mesajOnayla(1);
+    ASSERT_NO_FATAL_FAILURE(mesajOnayla(1));
     ASSERT_TRUE(QTest::qWaitFor([&] { return katmanMetni(1).startsWith(S("Email henüz gelmediyse")); }, kCap));
-    mesajOnayla(1);
+    ASSERT_NO_FATAL_FAILURE(mesajOnayla(1));
     ASSERT_TRUE(QTest::qWaitFor([&] { return cevrimiciYuz(); }, kCap));
 
     // The mailed password.
@@ -630,12 +630,12 @@ TEST_F(UyeOlTest, ANewRegistrationLandsInTheRoomList)
         }
     });
     ASSERT_FALSE(sifre.isEmpty());
-    bolgeyeDokun(1);
+    ASSERT_NO_FATAL_FAILURE(bolgeyeDokun(1));
     ASSERT_TRUE(QTest::qWaitFor([&] { return sunucuListesi(); }, kCap));
-    satiraDokun(0);
+    ASSERT_NO_FATAL_FAILURE(satiraDokun(0));
     ASSERT_TRUE(QTest::qWaitFor([&] { return kayitliGiris() != nullptr; }, kCap));
     EXPECT_EQ(kayitliGiris()->ENick->text().toUpper(), QStringLiteral("YENIOYUNCU"));
-    kayitliGirisYap(QStringLiteral("yenioyuncu"), sifre);
+    ASSERT_NO_FATAL_FAILURE(kayitliGirisYap(QStringLiteral("yenioyuncu"), sifre));
     ASSERT_TRUE(QTest::qWaitFor([&] { return odaListesi(); }, kCap));
     EXPECT_EQ(kabuk()->Oturum().DMBaglantiIsleri()->Nickim, QStringLiteral("YENIOYUNCU"));
 }
@@ -648,11 +648,11 @@ TEST_F(UyeOlTest, ANewRegistrationLandsInTheRoomList)
 TEST_F(UyeOlTest, TheCityListOpensInsideTheWindow)
 {
     servisBaslat();
-    ac();
-    yeniHesap();
+    ASSERT_NO_FATAL_FAILURE(ac());
+    ASSERT_NO_FATAL_FAILURE(yeniHesap());
     TfrTabUyeOlGuncelle *t = uyeOl();
     ASSERT_TRUE(t);
-    formaDokun(t->ESehirler);
+    ASSERT_NO_FATAL_FAILURE(formaDokun(t->ESehirler));
     ASSERT_TRUE(t->CbSehirgizli->isVisible());
     QWidget *liste = t->CbSehirgizli->view()->window();
     ASSERT_TRUE(QTest::qWaitFor([&] { return liste->isVisible(); }, kCap));
@@ -723,12 +723,12 @@ static void sehirListesiniDene(TfrTabUyeOlGuncelle *t, const QString &sehir)
 TEST_F(UyeOlTest, TheNewAccountsCityListIsChosenFromAsATapDoes)
 {
     servisBaslat();
-    ac();
-    yeniHesap();
+    ASSERT_NO_FATAL_FAILURE(ac());
+    ASSERT_NO_FATAL_FAILURE(yeniHesap());
     TfrTabUyeOlGuncelle *t = uyeOl();
     ASSERT_TRUE(t);
     t->ESehirler->clear();
-    formaDokun(t->ESehirler);
+    ASSERT_NO_FATAL_FAILURE(formaDokun(t->ESehirler));
     sehirListesiniDene(t, S("Ankara"));
 }
 
@@ -737,7 +737,7 @@ TEST_F(UyeOlTest, TheAccountUpdatesCityListIsChosenFromAsATapDoes)
     ASSERT_NO_FATAL_FAILURE(kayitGuncellemesi());
     TfrTabUyeOlGuncelle *t = uyeOl();
     ASSERT_EQ(t->kayitTur(), ktGuncelle);
-    formaDokun(t->ESehirler);
+    ASSERT_NO_FATAL_FAILURE(formaDokun(t->ESehirler));
     QCoreApplication::processEvents();
     ekran("update_city_list_form.png");
     sehirListesiniDene(t, S("Kahramanmaraş"));
@@ -746,8 +746,8 @@ TEST_F(UyeOlTest, TheAccountUpdatesCityListIsChosenFromAsATapDoes)
 TEST_F(UyeOlTest, FieldErrorsAndRefusalsShowTheirTextAndKeepWhatWasTyped)
 {
     servisBaslat();
-    ac();
-    yeniHesap();
+    ASSERT_NO_FATAL_FAILURE(ac());
+    ASSERT_NO_FATAL_FAILURE(yeniHesap());
     struct Durum
     {
         const char *ad;
@@ -783,7 +783,7 @@ TEST_F(UyeOlTest, FieldErrorsAndRefusalsShowTheirTextAndKeepWhatWasTyped)
         d.degistir(f);
         if (QLatin1String(d.ad) == QLatin1String("taken e-mail"))
             f.email = f.tekrar = ayseEmail.toLower();
-        doldur(f);
+        ASSERT_NO_FATAL_FAILURE(doldur(f));
         const QStringList once = alanlar();
         kaydet();
         if (d.servisten) {
@@ -834,7 +834,7 @@ TEST_F(UyeOlTest, AnUpdateOfAnExistingRegistration)
     ekran("update_form.png");
 
     // A new password: two different entries change nothing, two equal ones replace it.
-    formaDokun(t->EEMail);
+    ASSERT_NO_FATAL_FAILURE(formaDokun(t->EEMail));
     // Types into the input box on layer 1 and presses OK; waits for the box to go.
     auto giris = [&](const QString &deger) {
         TfrMyInputDialog *g = nullptr;
@@ -847,18 +847,18 @@ TEST_F(UyeOlTest, AnUpdateOfAnExistingRegistration)
         QTest::mouseClick(g->BTamam, Qt::LeftButton);
         ASSERT_TRUE(QTest::qWaitFor([&] { return p.isNull() || !p->isVisible(); }, kCap));
     };
-    giris(QStringLiteral("yenisifre1"));
-    giris(QStringLiteral("baskasifre"));
+    ASSERT_NO_FATAL_FAILURE(giris(QStringLiteral("yenisifre1")));
+    ASSERT_NO_FATAL_FAILURE(giris(QStringLiteral("baskasifre")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return katmanMetni(1) == S("İki defa Girdiğiniz Şifreler birbirinden Farklı! Tekrar Deneyiniz"); }, kCap));
     EXPECT_EQ(t->EEMail->text(), QStringLiteral("AYSE2024"));
     kabuk()->MyDialog()->frYokEtHepsi();
-    formaDokun(t->EEMail);
-    giris(QStringLiteral("yenisifre1"));
-    giris(QStringLiteral("yenisifre1"));
+    ASSERT_NO_FATAL_FAILURE(formaDokun(t->EEMail));
+    ASSERT_NO_FATAL_FAILURE(giris(QStringLiteral("yenisifre1")));
+    ASSERT_NO_FATAL_FAILURE(giris(QStringLiteral("yenisifre1")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return t->EEMail->text() == QStringLiteral("yenisifre1"); }, kCap));
 
     t->ESehirler->setText(S("İzmir"));
-    formaDokun(t->iBay);
+    ASSERT_NO_FATAL_FAILURE(formaDokun(t->iBay));
     EXPECT_EQ(t->cinsiyet, 0);
     kaydet();
     ASSERT_TRUE(QTest::qWaitFor([&] { return katmanMetni(1) == S("Kayıt Güncelleme İşleminiz Yapıldı"); }, kCap));
@@ -869,7 +869,7 @@ TEST_F(UyeOlTest, AnUpdateOfAnExistingRegistration)
         EXPECT_EQ(a->gender, 0);
         EXPECT_EQ(a->password, QStringLiteral("YENISIFRE1"));
     });
-    mesajOnayla(1);
+    ASSERT_NO_FATAL_FAILURE(mesajOnayla(1));
     ASSERT_TRUE(QTest::qWaitFor([&] { return cevrimiciYuz(); }, kCap));
 }
 
@@ -891,14 +891,14 @@ T *katmanCercevesi(TfrOyunAltYapi *k, int katman)
 TEST_F(UyeOlTest, TheMembershipPromptFromTheGate)
 {
     servisBaslat();
-    ac();
-    onlineOyna();
+    ASSERT_NO_FATAL_FAILURE(ac());
+    ASSERT_NO_FATAL_FAILURE(onlineOyna());
     ASSERT_TRUE(QTest::qWaitFor([&] { return cevrimiciYuz(); }, kCap));
-    bolgeyeDokun(1);
+    ASSERT_NO_FATAL_FAILURE(bolgeyeDokun(1));
     ASSERT_TRUE(QTest::qWaitFor([&] { return sunucuListesi(); }, kCap));
-    satiraDokun(0);
+    ASSERT_NO_FATAL_FAILURE(satiraDokun(0));
     ASSERT_TRUE(QTest::qWaitFor([&] { return kayitliGiris() != nullptr; }, kCap));
-    kayitliGirisYap(QStringLiteral("deneme"), QStringLiteral("deneme1"));
+    ASSERT_NO_FATAL_FAILURE(kayitliGirisYap(QStringLiteral("deneme"), QStringLiteral("deneme1")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return odaListesi(); }, kCap));
     TDMBaglantiIsleri *dmb = kabuk()->Oturum().DMBaglantiIsleri();
     ASSERT_EQ(dmb->ParaliCesitNom, 0);
@@ -932,7 +932,7 @@ TEST_F(UyeOlTest, TheMembershipPromptFromTheGate)
     // A tap beside the page leaves it open; its own button closes it.
     const QPoint yan(3, form->height() / 2);
     ASSERT_FALSE(sayfa->rect().contains(sayfa->mapFrom(form.data(), yan)));
-    dokun(yan);
+    ASSERT_NO_FATAL_FAILURE(dokun(yan));
     QCoreApplication::processEvents();
     EXPECT_TRUE(sayfa->isVisible());
     EXPECT_EQ(katmanCercevesi<TfrSuperlikAvantajlari>(kabuk(), 1), sayfa);
@@ -956,7 +956,7 @@ TEST_F(UyeOlTest, TheMembershipPromptFromTheGate)
 TEST_F(UyeOlTest, ThePageReaderSaysSoWhenThePageCannotBeLoaded)
 {
     servisBaslat();
-    ac();
+    ASSERT_NO_FATAL_FAILURE(ac());
     ServiceConfig::setSettingsEntry(QStringLiteral("REMOTE_SETTINGS_URL"), QStringLiteral("http://127.0.0.1:1/x"));
     qunsetenv("DEDO_REMOTE_SETTINGS_URL");
     kabuk()->Navigasyon().AmaclananEkranaGit(ekrSuperlikAvantajlari);
@@ -1030,7 +1030,7 @@ TEST_F(ReklamTest, HowToPlayOpensWhatTheCatalogueNamesForTheGameAndPlatform)
     };
     for (const Durum &d : {Durum{xxAndroid, xx101, 1}, Durum{xxAndroid, xx51, 2}, Durum{xxMac, xx101, 0}}) {
         SCOPED_TRACE(GameEnumName(d.oyun).toStdString() + " " + std::to_string(int(d.platform)));
-        basla(d.platform, QByteArray(), d.oyun);
+        ASSERT_NO_FATAL_FAILURE(basla(d.platform, QByteArray(), d.oyun));
         TarayiciYakalayici tarayici;
         QDesktopServices::setUrlHandler(QStringLiteral("http"), &tarayici, "open");
         QDesktopServices::setUrlHandler(QStringLiteral("https"), &tarayici, "open");
@@ -1068,7 +1068,7 @@ TEST_F(ReklamTest, HowToPlayOpensWhatTheCatalogueNamesForTheGameAndPlatform)
 // the mobile builds and stay away although the file names them.
 TEST_F(ReklamTest, TheOtherAppsListOpensAStoreAddressOnTheDesktop)
 {
-    basla(xxMac);
+    ASSERT_NO_FATAL_FAILURE(basla(xxMac));
     EXPECT_TRUE(QTest::qWaitFor([&] { return giris()->LyDigerUygulamalar()->isVisible(); }, kCap));
     EXPECT_FALSE(kabuk()->WebdenAyar.reklamvar);
     EXPECT_FALSE(bannerGorunur());
@@ -1080,7 +1080,7 @@ TEST_F(ReklamTest, TheOtherAppsListOpensAStoreAddressOnTheDesktop)
     if (!satir)
         satir = giris()->LyDigerUygulamalar()->findChild<TMyButtonRect *>();
     ASSERT_TRUE(satir);
-    dokun(satir->mapTo(form.data(), satir->rect().center()));
+    ASSERT_NO_FATAL_FAILURE(dokun(satir->mapTo(form.data(), satir->rect().center())));
     ASSERT_TRUE(QTest::qWaitFor([&] { return katmanCercevesi<TfrDigerUygulamalar>(kabuk(), 1) != nullptr; }, kCap));
     TfrDigerUygulamalar *f = katmanCercevesi<TfrDigerUygulamalar>(kabuk(), 1);
     QStringList adlar;
@@ -1129,7 +1129,7 @@ TEST_F(ReklamTest, TheOtherAppsListOpensAStoreAddressOnTheDesktop)
 // is told to the user over every dialog instead of failing silently.
 TEST_F(ReklamTest, TheOtherAppsTilesArePressableAndAFailedOpenIsTold)
 {
-    basla(xxMac);
+    ASSERT_NO_FATAL_FAILURE(basla(xxMac));
     reklamlar()->adresAc = [this](const QString &a) {
         acilanlar << a;
         return false;
@@ -1171,7 +1171,7 @@ TEST_F(ReklamTest, TheOtherAppsTilesArePressableAndAFailedOpenIsTold)
 // with the banner gone the bar goes back to the top.
 TEST_F(ReklamTest, TheBannerDoesNotCoverTheTopBarOnTheDesktop)
 {
-    basla(xxMac);
+    ASSERT_NO_FATAL_FAILURE(basla(xxMac));
     TReklamlar *r = reklamlar();
     r->ReklamBannerBaslangicAyarla(QString());
     r->ReklamGosterGosterme(true, true);
@@ -1195,7 +1195,7 @@ TEST_F(ReklamTest, TheBannerDoesNotCoverTheTopBarOnTheDesktop)
 // entries, the top bar with its two slots, the leave rule with the close bar.
 TEST_F(ReklamTest, TheBannerAndTheTopBarOfTheMobileBuild)
 {
-    basla(xxAndroid);
+    ASSERT_NO_FATAL_FAILURE(basla(xxAndroid));
     ASSERT_TRUE(QTest::qWaitFor([&] { return kabuk()->WebdenAyar.reklamvar; }, kCap));
     TReklamlar *r = reklamlar();
     ASSERT_TRUE(r->ReklamBanner->yuklendi());
@@ -1268,9 +1268,9 @@ TEST_F(ReklamTest, TheBannerAndTheTopBarOfTheMobileBuild)
 // The room's brand mark opens the same other-apps list as the start screen's row.
 TEST_F(ReklamTest, TheRoomsBrandMarkOpensTheOtherAppsList)
 {
-    basla(xxMac);
+    ASSERT_NO_FATAL_FAILURE(basla(xxMac));
     ASSERT_TRUE(QTest::qWaitFor([&] { return giris()->LyDigerUygulamalar()->isVisible(); }, kCap));
-    odayaGir();
+    ASSERT_NO_FATAL_FAILURE(odayaGir());
     // The first room entry only notes the day: nothing pops up.
     EXPECT_FALSE(katmanCercevesi<TfrDigerUygulamalar>(kabuk(), 1));
     EXPECT_TRUE(kabuk()->DosyadanTarihOku(QStringLiteral("DigerUygulamalar"), QStringLiteral("Tarih"), QDateTime()).isValid());
@@ -1311,7 +1311,7 @@ TEST_F(ReklamTest, TheRoomsBrandMarkOpensTheOtherAppsList)
     ASSERT_TRUE(kutu);
     const QPoint yan = f->mapTo(form.data(), QPoint(0, 0)) - QPoint(10, 0);
     ASSERT_FALSE(f->geometry().contains(f->parentWidget()->mapFrom(form.data(), yan)));
-    dokun(yan);
+    ASSERT_NO_FATAL_FAILURE(dokun(yan));
     QCoreApplication::processEvents();
     EXPECT_TRUE(kutu->isVisible());
     EXPECT_EQ(katmanCercevesi<TfrDigerUygulamalar>(kabuk(), 1), f);
@@ -1323,7 +1323,7 @@ TEST_F(ReklamTest, TheRoomsBrandMarkOpensTheOtherAppsList)
 
 TEST_F(ReklamTest, NothingIsShownWhenTheSettingsHaveNone)
 {
-    basla(xxAndroid, QByteArrayLiteral("OSD xxHepsi xx101 1\r\n"));
+    ASSERT_NO_FATAL_FAILURE(basla(xxAndroid, QByteArrayLiteral("OSD xxHepsi xx101 1\r\n")));
     QTest::qWait(50);
     EXPECT_FALSE(kabuk()->WebdenAyar.reklamvar);
     EXPECT_FALSE(bannerGorunur());
@@ -1341,7 +1341,7 @@ TEST_F(ReklamTest, NothingIsShownWhenTheSettingsHaveNone)
 // store page, and it never comes back once opened.
 TEST_F(ReklamTest, TheNewAppAnnouncementComesOnceAndOpensItsPage)
 {
-    basla(xxMac, localsvc::sampleRemoteSettings());
+    ASSERT_NO_FATAL_FAILURE(basla(xxMac, localsvc::sampleRemoteSettings()));
     ASSERT_TRUE(QTest::qWaitFor([&] { return katmanCercevesi<TfrDigerUygulamalar>(kabuk(), 1) != nullptr; }, kCap));
     TfrDigerUygulamalar *f = katmanCercevesi<TfrDigerUygulamalar>(kabuk(), 1);
     EXPECT_FALSE(f->digeruygulamalar);
@@ -1471,8 +1471,8 @@ TEST_F(SosyalTest, ASocialSignUpThroughTheStandInProvider)
 {
     servisBaslat();
     saglayiciAyarla();
-    ac();
-    onlineOyna();
+    ASSERT_NO_FATAL_FAILURE(ac());
+    ASSERT_NO_FATAL_FAILURE(onlineOyna());
     ASSERT_TRUE(QTest::qWaitFor([&] { return cevrimiciYuz(); }, kCap));
     TfrUyeOlSecimi *secim = TfrUyeOlSecimi::Goster(*kabuk(), fabrika(false));
     ASSERT_TRUE(secim);
@@ -1497,7 +1497,7 @@ TEST_F(SosyalTest, ASocialSignUpThroughTheStandInProvider)
     t->EYas->setText(QStringLiteral("27"));
     t->ESehirler->setText(S("İzmir"));
     if (!t->sozlesmekabul)
-        formaDokun(t->isozlesme);
+        ASSERT_NO_FATAL_FAILURE(formaDokun(t->isozlesme));
     // Two different passwords are refused before anything is sent.
     t->EEMail->setText(QStringLiteral("gizli123"));
     t->EEMailTekrar->setText(QStringLiteral("gizli124"));
@@ -1517,7 +1517,7 @@ TEST_F(SosyalTest, ASocialSignUpThroughTheStandInProvider)
         EXPECT_EQ(a->password, QStringLiteral("GIZLI123"));
         EXPECT_EQ(a->gender, 1);
     });
-    mesajOnayla(1);
+    ASSERT_NO_FATAL_FAILURE(mesajOnayla(1));
     ASSERT_TRUE(QTest::qWaitFor([&] { return cevrimiciYuz(); }, kCap));
 }
 
@@ -1532,8 +1532,8 @@ TEST_F(SosyalTest, ASocialSignUpThroughTheRealPageViewer)
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     servisBaslat();
     saglayiciAyarla();
-    ac();
-    onlineOyna();
+    ASSERT_NO_FATAL_FAILURE(ac());
+    ASSERT_NO_FATAL_FAILURE(onlineOyna());
     ASSERT_TRUE(QTest::qWaitFor([&] { return cevrimiciYuz(); }, kCap));
     TfrUyeOlSecimi *secim = TfrUyeOlSecimi::Goster(*kabuk());
     ASSERT_TRUE(secim);
@@ -1569,8 +1569,8 @@ TEST_F(SosyalTest, ClosingTheProviderPageHalfWayGoesBackToTheChoice)
 {
     servisBaslat();
     saglayiciAyarla();
-    ac();
-    onlineOyna();
+    ASSERT_NO_FATAL_FAILURE(ac());
+    ASSERT_NO_FATAL_FAILURE(onlineOyna());
     ASSERT_TRUE(QTest::qWaitFor([&] { return cevrimiciYuz(); }, kCap));
     TfrUyeOlSecimi *secim = TfrUyeOlSecimi::Goster(*kabuk(), fabrika(true));
     secim->UstSecildi();
@@ -1601,7 +1601,7 @@ TEST_F(SosyalTest, ClosingTheProviderPageHalfWayGoesBackToTheChoice)
 TEST_F(SosyalTest, AProviderAnswerWithoutTheFieldsAsksForTheAddress)
 {
     servisBaslat();
-    ac();
+    ASSERT_NO_FATAL_FAILURE(ac());
     TfrFaceConnectUyelik *v = TfrFaceConnectUyelik::Goster(*kabuk(), QString(), fabrika(true));
     ASSERT_TRUE(v);
     v->ProfilGeldi(0, QString(), QString(), QString(), 0);
@@ -1704,7 +1704,7 @@ TEST(SosyalOkuyucular, TokenAndProfile)
 TEST_F(OnlineProgramTest, TheGuestTabOfTheLoginHost)
 {
     servisBaslat();
-    ac();
+    ASSERT_NO_FATAL_FAILURE(ac());
     auto *nav = dynamic_cast<TNavigasyon *>(&kabuk()->Navigasyon());
     ASSERT_TRUE(nav);
     nav->MisafirChatGirisEkraninaGec();
@@ -1722,10 +1722,10 @@ TEST_F(OnlineProgramTest, ARoomOfFiveThousandOnTheRoomScreen)
     int gelen = 0;
     sunucuda(0, [&](localsvc::GameServer &g) { gelen = g.fillRoom(0, 5000); });
     ASSERT_EQ(gelen, 5000);
-    ac();
+    ASSERT_NO_FATAL_FAILURE(ac());
     QElapsedTimer sure;
     sure.start();
-    uyeOlarakOdayaGir();
+    ASSERT_NO_FATAL_FAILURE(uyeOlarakOdayaGir());
     const qint64 girisMs = sure.elapsed();
     TNickListesi *liste = oda()->NickListesi();
     const int n = liste->ListeAdetVer();
@@ -1745,17 +1745,17 @@ TEST_F(OnlineProgramTest, ARoomOfFiveThousandOnTheRoomScreen)
     for (int i = 1; i < n; ++i)
         ASSERT_LE(c.compare(s[i - 1], s[i]), 0) << i;
     // Score: lower first; table: no table first; nick again: Z to A.
-    menu(-4);
+    ASSERT_NO_FATAL_FAILURE(menu(-4));
     s = sira();
     for (int i = 1; i < n; ++i)
         ASSERT_LE(model->GetPuan(s[i - 1]), model->GetPuan(s[i])) << i;
     ekran("online_room_5000_by_score.png");
-    menu(-5);
+    ASSERT_NO_FATAL_FAILURE(menu(-5));
     s = sira();
     bool o = false;
     for (int i = 1; i < n; ++i)
         ASSERT_LE(model->GetMasaNo(s[i - 1], o), model->GetMasaNo(s[i], o)) << i;
-    menu(-3);
+    ASSERT_NO_FATAL_FAILURE(menu(-3));
     s = sira();
     for (int i = 1; i < n; ++i)
         ASSERT_GE(c.compare(s[i - 1], s[i]), 0) << i;
@@ -1803,8 +1803,8 @@ TEST_F(OnlineProgramTest, ARoomOfFiveThousandOnTheRoomScreen)
 
     // Public chat: the general chat tab, a line in from someone else with its colour and its
     // control characters and markup shown as plain text, and the own line out and back.
-    resim("iRMenu");
-    menu(-18);
+    ASSERT_NO_FATAL_FAILURE(resim("iRMenu"));
+    ASSERT_NO_FATAL_FAILURE(menu(-18));
     TfrGenelMesaj *g = oda()->GenelMesaj();
     ASSERT_TRUE(g);
     EXPECT_EQ(oda()->AktifSanalTab(), 6);
@@ -1838,10 +1838,10 @@ TEST_F(OnlineProgramTest, ARoomOfFiveThousandOnTheRoomScreen)
 TEST_F(OnlineProgramTest, TheExitAndChangeMenuFromTheRoom)
 {
     servisBaslat(kalabalik(100));
-    ac();
-    uyeOlarakOdayaGir();
+    ASSERT_NO_FATAL_FAILURE(ac());
+    ASSERT_NO_FATAL_FAILURE(uyeOlarakOdayaGir());
     // The exit menu: change room and server, back to the start screen, close the program.
-    resim("iRCikis");
+    ASSERT_NO_FATAL_FAILURE(resim("iRCikis"));
     auto menuVar = [&]() -> TfrOdaSunucuDegistirKapat * {
         return dynamic_cast<TfrOdaSunucuDegistirKapat *>(kabuk()->MyDialog()->GetFrame(1, false)
                                                               ? kabuk()->MyDialog()->GetFrame(1, false)->findChild<TfrOdaSunucuDegistirKapat *>()
@@ -1878,7 +1878,7 @@ TEST_F(OnlineProgramTest, TheExitAndChangeMenuFromTheRoom)
     EXPECT_TRUE(oda()->RecKisiListesi->ServerOdaBilgi().endsWith(S("Acemiler")));
     ekran("online_room_changed.png");
     // Another server: exit, change, server; the status line, the drop and the server list again.
-    resim("iRCikis");
+    ASSERT_NO_FATAL_FAILURE(resim("iRCikis"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return menuVar() != nullptr; }, kCap));
     menuVar()->Buton(1)->activate();
     ASSERT_TRUE(QTest::qWaitFor([&] { return menuVar() && menuVar()->ButonSayisi() == 2; }, kCap));
@@ -1891,15 +1891,15 @@ TEST_F(OnlineProgramTest, TheExitAndChangeMenuFromTheRoom)
     // Back into a room, then quit from the exit menu: the program closes cleanly.
     if (!odaListesi()) {
         if (sunucuListesi())
-            satiraDokun(0);
+            ASSERT_NO_FATAL_FAILURE(satiraDokun(0));
         ASSERT_TRUE(QTest::qWaitFor([&] { return odaListesi() || kayitliGiris() != nullptr; }, kCap));
         if (kayitliGiris())
-            kayitliGirisYap(QStringLiteral("deneme"), QStringLiteral("deneme1"));
+            ASSERT_NO_FATAL_FAILURE(kayitliGirisYap(QStringLiteral("deneme"), QStringLiteral("deneme1")));
         ASSERT_TRUE(QTest::qWaitFor([&] { return odaListesi(); }, kCap));
     }
-    satiraDokun(0);
+    ASSERT_NO_FATAL_FAILURE(satiraDokun(0));
     ASSERT_TRUE(QTest::qWaitFor([&] { return oda() && odaHazir(0); }, kCap));
-    resim("iRCikis");
+    ASSERT_NO_FATAL_FAILURE(resim("iRCikis"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return menuVar() != nullptr; }, kCap));
     menuVar()->Buton(3)->activate();
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.isNull() || sonlandirildi > 0; }, kCap));
@@ -1914,12 +1914,12 @@ TEST_F(OnlineProgramTest, TheMessengerFromTheRoomMenu)
     localsvc::ServiceOptions o = kalabalik(100);
     o.messenger.book.steps.clear(); // presence is moved by the test
     servisBaslat(o);
-    ac();
-    uyeOlarakOdayaGir();
+    ASSERT_NO_FATAL_FAILURE(ac());
+    ASSERT_NO_FATAL_FAILURE(uyeOlarakOdayaGir());
     auto mesenger = [&](const std::function<void(localsvc::MessengerService &)> &fn) {
         servis->call([&](localsvc::LocalService &s) { fn(*s.messenger()); });
     };
-    menu(-26);
+    ASSERT_NO_FATAL_FAILURE(menu(-26));
     TKelvozTazuOrtak *panel = form->findChild<TKelvozTazuOrtak *>();
     ASSERT_TRUE(panel);
     ASSERT_TRUE(QTest::qWaitFor([&] { return panel->Oturum().GirisYapildi(); }, kCap));

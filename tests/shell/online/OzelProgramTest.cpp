@@ -5,6 +5,7 @@
 // truncated profile, a line of 10 000 characters typed in).
 
 #include "tests/support/CanliProgramTesti.h"
+#include "tests/support/OlayBeklemesi.h"
 #include "tests/support/TestSabitleri.h"
 #include "tests/support/TestOutput.h"
 #include "tests/support/UyariSayaci.h"
@@ -98,8 +99,21 @@ protected:
         auto *h = dynamic_cast<TfrHintDialog *>(kabuk()->MyDialog()->GetFrame(katman, false));
         return h ? h->LMesaj->text() : QString();
     }
+    // Every line of every private conversation open, and the warnings of the refused ones: what
+    // came in so far of a flood of whispers.
+    qsizetype gelenSatirlar() const
+    {
+        qsizetype n = 0;
+        if (ozeller())
+            for (const QString &nick : ozeller()->Nickler())
+                if (TfrOzelMesaj *p = panel(nick))
+                    n += p->YazismaAlani->TumYazilariVer().size();
+        return n;
+    }
     static bool satirVar(TfrOzelMesaj *p, const QString &bas)
     {
+        if (!p)
+            return false;
         for (const QString &s : p->YazismaAlani->TumYazilariVer())
             if (s.startsWith(bas))
                 return true;
@@ -112,7 +126,7 @@ protected:
         int gelen = 0;
         sunucuda([&](localsvc::GameServer &g) { gelen = g.fillRoom(0, n); });
         ASSERT_EQ(gelen, n);
-        ac();
+        ASSERT_NO_FATAL_FAILURE(ac());
         odayaGir();
     }
 };
@@ -126,7 +140,7 @@ TEST_F(OzelProgramTest, PrivateChatWithScriptedUsersTypingRefusalAndThreeConvers
     const QString a = kisiler[0], b = kisiler[1], c = QStringLiteral("Uye00001");
 
     // A tap on his row opens the conversation in the private tab.
-    nickeDokun(a);
+    ASSERT_NO_FATAL_FAILURE(nickeDokun(a));
     ASSERT_TRUE(QTest::qWaitFor([&] { return panel(a) != nullptr; }, kCap));
     EXPECT_EQ(oda()->AktifSanalTab(), 2);
     TfrOzelMesaj *p = panel(a);
@@ -175,9 +189,9 @@ TEST_F(OzelProgramTest, PrivateChatWithScriptedUsersTypingRefusalAndThreeConvers
     ASSERT_TRUE(QTest::qWaitFor([&] { return p->EMesaj->isEnabled(); }, kCap));
 
     // A second and a third conversation: three titles; his line marks the one not shown.
-    nickeDokun(b);
+    ASSERT_NO_FATAL_FAILURE(nickeDokun(b));
     ASSERT_TRUE(QTest::qWaitFor([&] { return panel(b) != nullptr; }, kCap));
-    nickeDokun(c);
+    ASSERT_NO_FATAL_FAILURE(nickeDokun(c));
     ASSERT_TRUE(QTest::qWaitFor([&] { return panel(c) != nullptr; }, kCap));
     EXPECT_EQ(ozeller()->Basliklar()->GetBaslikAdet(), 3);
     EXPECT_EQ(ozeller()->EkrandakiFr(), panel(c));
@@ -256,9 +270,11 @@ TEST_F(OzelProgramTest, ConversationsPastTheLimitWarnAFewTimesNotOnceALine)
                                    QStringLiteral("selam %1").arg(tur));
             g.scriptedWhispers(ilk, QStringLiteral("DENEME"), QStringLiteral("tur %1 bitti").arg(tur));
         });
-        // Each round is taken whole before the next is sent.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return panel(ilk) && satirVar(panel(ilk), ilk + QStringLiteral(" > tur %1 bitti").arg(tur)); },
-                                    kCap)) << tur;
+        // Each round is taken whole before the next is sent, for as long as its lines keep coming.
+        ASSERT_TRUE(bekleme::ilerledikce(
+                [&] { return panel(ilk) && satirVar(panel(ilk), ilk + QStringLiteral(" > tur %1 bitti").arg(tur)); },
+                [&] { return gelenSatirlar(); }, kCap))
+                << "round " << tur << ", " << gelenSatirlar() << " lines in";
     }
     EXPECT_EQ(ozeller()->Nickler().size(), TfrOzellerTabYonetici::kEnFazlaPanel);
     EXPECT_EQ(panel(QStringLiteral("Uye00041")), nullptr);
@@ -275,7 +291,7 @@ TEST_F(OzelProgramTest, ThePrivateTabKeepsItsMarkOnlyWhileAConversationLeftOpenH
     ASSERT_FALSE(HasFatalFailure());
     const QString a = QStringLiteral("Uye00001"), b = QStringLiteral("Uye00002"), c = QStringLiteral("Uye00003");
     for (const QString &n : {a, b, c}) {
-        nickeDokun(n);
+        ASSERT_NO_FATAL_FAILURE(nickeDokun(n));
         ASSERT_TRUE(QTest::qWaitFor([&] { return panel(n) != nullptr; }, kCap)) << n.toStdString();
     }
     EXPECT_EQ(ozeller()->EkrandakiFr(), panel(c));
@@ -312,8 +328,8 @@ TEST_F(OzelProgramTest, ThePrivateTabKeepsItsMarkOnlyWhileAConversationLeftOpenH
 // size, the lines it passed on at the normal one.
 TEST_F(OzelProgramTest, TheServersNoticesOfPublicLinesItDidNotPassOnAreSmall)
 {
-    ac();
-    odayaGir();
+    ASSERT_NO_FATAL_FAILURE(ac());
+    ASSERT_NO_FATAL_FAILURE(odayaGir());
     oda()->TagDugmesi(-18)->activate();
     TfrGenelMesaj *g = oda()->GenelMesaj();
     ASSERT_TRUE(g);
@@ -346,16 +362,16 @@ TEST_F(OzelProgramTest, TheServersNoticesOfPublicLinesItDidNotPassOnAreSmall)
 TEST_F(OzelProgramTest, RefusedPublicAndPrivateLinesStayInTheirEdits)
 {
     // A guest in a room of the second server (guests may not take the first one).
-    ac();
+    ASSERT_NO_FATAL_FAILURE(ac());
     TMyButtonRect *b = giris()->SutunButonu(1);
     ASSERT_TRUE(b);
-    dokun(b->mapTo(form.data(), b->rect().center()));
+    ASSERT_NO_FATAL_FAILURE(dokun(b->mapTo(form.data(), b->rect().center())));
     ASSERT_TRUE(QTest::qWaitFor([&] { return cevrimiciYuz(); }, kCap));
-    dokun(giris()->isag()->mapTo(form.data(), giris()->Kutu(5).center()));
+    ASSERT_NO_FATAL_FAILURE(dokun(giris()->isag()->mapTo(form.data(), giris()->Kutu(5).center())));
     ASSERT_TRUE(QTest::qWaitFor([&] { return sunucuListesi() && satirlar().size() == 2; }, kCap));
-    satiraDokun(1);
+    ASSERT_NO_FATAL_FAILURE(satiraDokun(1));
     ASSERT_TRUE(QTest::qWaitFor([&] { return odaListesi(); }, kCap));
-    satiraDokun(0);
+    ASSERT_NO_FATAL_FAILURE(satiraDokun(0));
     ASSERT_TRUE(QTest::qWaitFor([&] { return odaHazir(1); }, kCap));
     ASSERT_TRUE(IsGuestNick(kabuk()->Oturum().DMBaglantiIsleri()->Nickim));
 
@@ -381,7 +397,7 @@ TEST_F(OzelProgramTest, RefusedPublicAndPrivateLinesStayInTheirEdits)
                 kisiler << n;
     });
     ASSERT_FALSE(kisiler.isEmpty());
-    nickeDokun(kisiler[0]);
+    ASSERT_NO_FATAL_FAILURE(nickeDokun(kisiler[0]));
     ASSERT_TRUE(QTest::qWaitFor([&] { return panel(kisiler[0]) != nullptr; }, kCap));
     TfrOzelMesaj *p = panel(kisiler[0]);
     p->EMesaj->setFocus(Qt::OtherFocusReason);
@@ -396,12 +412,12 @@ TEST_F(OzelProgramTest, RefusedPublicAndPrivateLinesStayInTheirEdits)
 
 TEST_F(OzelProgramTest, ProfilesLikesAndStatistics)
 {
-    ac();
-    odayaGir();
+    ASSERT_NO_FATAL_FAILURE(ac());
+    ASSERT_NO_FATAL_FAILURE(odayaGir());
     const QStringList kisiler = yazilanlar();
     ASSERT_FALSE(kisiler.isEmpty());
     const QString a = kisiler[0];
-    nickeDokun(a);
+    ASSERT_NO_FATAL_FAILURE(nickeDokun(a));
     ASSERT_TRUE(QTest::qWaitFor([&] { return panel(a) != nullptr; }, kCap));
     TfrOzelMesaj *p = panel(a);
 
@@ -489,8 +505,8 @@ TEST_F(OzelProgramTest, ProfilesLikesAndStatistics)
 // send key and the colour key show their own pictures.
 TEST_F(OzelProgramTest, TheConversationAndHisProfileShowHisAvatar)
 {
-    ac();
-    odayaGir();
+    ASSERT_NO_FATAL_FAILURE(ac());
+    ASSERT_NO_FATAL_FAILURE(odayaGir());
     const QStringList kisiler = yazilanlar();
     ASSERT_FALSE(kisiler.isEmpty());
     const QString a = kisiler[0];
@@ -505,7 +521,7 @@ TEST_F(OzelProgramTest, TheConversationAndHisProfileShowHisAvatar)
             == beklenen.convertToFormat(QImage::Format_ARGB32);
     };
 
-    nickeDokun(a);
+    ASSERT_NO_FATAL_FAILURE(nickeDokun(a));
     ASSERT_TRUE(QTest::qWaitFor([&] { return panel(a) != nullptr; }, kCap));
     TfrOzelMesaj *p = panel(a);
     EXPECT_TRUE(gosterir(p->iIkon, avatar)) << "avatar " << ikon;
@@ -533,7 +549,7 @@ TEST_F(OzelProgramTest, TheKeyboardGoesOnInTheConversationShownWhenTheOneItWasIn
     ASSERT_FALSE(HasFatalFailure());
     QApplication::setActiveWindow(form.data());
     const QString a = QStringLiteral("Uye00001"), b = QStringLiteral("Uye00002"), c = QStringLiteral("Uye00003");
-    nickeDokun(a);
+    ASSERT_NO_FATAL_FAILURE(nickeDokun(a));
     ASSERT_TRUE(QTest::qWaitFor([&] { return panel(a) != nullptr; }, kCap));
     const auto odak = [] { return QApplication::focusWidget(); };
     const struct {
@@ -554,7 +570,7 @@ TEST_F(OzelProgramTest, TheKeyboardGoesOnInTheConversationShownWhenTheOneItWasIn
     };
     for (const auto &d : durumlar) {
         SCOPED_TRACE(d.ne);
-        nickeDokun(d.nick);
+        ASSERT_NO_FATAL_FAILURE(nickeDokun(d.nick));
         ASSERT_TRUE(QTest::qWaitFor([&] { return panel(d.nick) != nullptr; }, kCap));
         TfrOzelMesaj *p = panel(d.nick);
         ASSERT_EQ(ozeller()->EkrandakiFr(), p);

@@ -39,7 +39,7 @@ protected:
 TEST_F(UcretliUyeProgramTest, TheSeededPaidMemberWritesInTheGeneralMessageTab)
 {
     EXPECT_EQ(localsvc::Accounts::paidNick(), QStringLiteral("BORA"));
-    ac();
+    ASSERT_NO_FATAL_FAILURE(ac());
     odayaGir(QStringLiteral("bora"), QStringLiteral("bora2026"));
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(dmb());
@@ -67,14 +67,14 @@ TEST_F(UcretliUyeProgramTest, TheSeededPaidMemberWritesInTheGeneralMessageTab)
 // who is not paid hears "Bu Odaya Sadece Süper Kullanıcılar Girebilirler" there instead).
 TEST_F(UcretliUyeProgramTest, ThePaidMemberEntersTheSuperRoomFromTheList)
 {
-    ac();
+    ASSERT_NO_FATAL_FAILURE(ac());
     odaListesineGir(QStringLiteral("bora"), QStringLiteral("bora2026"));
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(dmb());
     EXPECT_EQ(dmb()->ParaliCesitNom, 1);
     const int superler = int(odalar().indexOf(QStringLiteral("Süperler")));
     ASSERT_GE(superler, 0);
-    satiraDokun(superler);
+    ASSERT_NO_FATAL_FAILURE(satiraDokun(superler));
     ASSERT_TRUE(QTest::qWaitFor([&] { return odaHazir(0, superler); }, kOdaBekleme))
         << katmandakiIpucu(1).toStdString();
     EXPECT_EQ(dmb()->Odaismicaption, QStringLiteral("Süperler"));

@@ -77,8 +77,8 @@ protected:
 
 TEST_F(YaziRengiProgramTest, TheChosenColourShowsInTheTextTypedInTheRoomAPrivatePanelAndTheMessenger)
 {
-    ac();
-    odayaGir();
+    ASSERT_NO_FATAL_FAILURE(ac());
+    ASSERT_NO_FATAL_FAILURE(odayaGir());
 
     // The general chat: the colour key, the picker's red, the line typed.
     TMyButtonRect *genel = oda()->TagDugmesi(-18);
@@ -98,7 +98,7 @@ TEST_F(YaziRengiProgramTest, TheChosenColourShowsInTheTextTypedInTheRoomAPrivate
                 kisi = n;
     });
     ASSERT_FALSE(kisi.isEmpty());
-    nickeDokun(kisi);
+    ASSERT_NO_FATAL_FAILURE(nickeDokun(kisi));
     ASSERT_TRUE(QTest::qWaitFor([&] { return panel(kisi) != nullptr; }, kCap));
     TfrOzelMesaj *p = panel(kisi);
     ASSERT_TRUE(p->iRRenk);
@@ -108,7 +108,7 @@ TEST_F(YaziRengiProgramTest, TheChosenColourShowsInTheTextTypedInTheRoomAPrivate
 
     // A messenger chat with an online friend, the colour as the messenger's picker answers it.
     TKelvozTazuOrtak *m = messengerPaneliAc([](TKelvozTazuOrtak &k) {
-        return k.Oturum().Liste().getBaslik(1)->OnlineSayisi() > 0
+        return cevrimiciArkadaslar(k) > 0
             && k.Oturum().Liste().BuKullaniciyiBul(QStringLiteral("ZEYNEP")) != nullptr;
     });
     ASSERT_TRUE(m);
@@ -129,8 +129,8 @@ TEST_F(YaziRengiProgramTest, TheChosenColourShowsInTheTextTypedInTheRoomAPrivate
 // send picture.
 TEST_F(YaziRengiProgramTest, TheGeneralChatsKeysShowTheirPictures)
 {
-    ac();
-    odayaGir();
+    ASSERT_NO_FATAL_FAILURE(ac());
+    ASSERT_NO_FATAL_FAILURE(odayaGir());
     oda()->TagDugmesi(-18)->activate();
     TfrGenelMesaj *g = oda()->GenelMesaj();
     ASSERT_TRUE(g);
@@ -154,8 +154,8 @@ TEST_F(YaziRengiProgramTest, TheGeneralChatsKeysShowTheirPictures)
 // are worth (green).
 TEST_F(YaziRengiProgramTest, AGuestsStatisticsShowTheBandOfHisPoints)
 {
-    ac();
-    odayaGir();
+    ASSERT_NO_FATAL_FAILURE(ac());
+    ASSERT_NO_FATAL_FAILURE(odayaGir());
     const QString misafir = QStringLiteral("M1234");
     ASSERT_TRUE(IsGuestNick(misafir));
     bool geldi = false;
@@ -165,7 +165,7 @@ TEST_F(YaziRengiProgramTest, AGuestsStatisticsShowTheBandOfHisPoints)
         oda()->NickListesi()->Yenile();
         return oda()->NickListesi()->NickSirasi(misafir) >= 0;
     }, kCap));
-    nickeDokun(misafir);
+    ASSERT_NO_FATAL_FAILURE(nickeDokun(misafir));
     ASSERT_TRUE(QTest::qWaitFor([&] { return panel(misafir) != nullptr; }, kCap));
     panel(misafir)->Satir(TfrOzelMesaj::tgPuani)->activate();
     TfrNickimeTikladim *st = nullptr;

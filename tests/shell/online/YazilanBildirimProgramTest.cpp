@@ -97,6 +97,7 @@ TEST_F(YazilanBildirimProgramTest, ATypedLineHoldingANoticeWordIsRefusedWhereItI
         EXPECT_TRUE(panel(deneme())->EMesaj->isEnabled());
         ASSERT_TRUE(yaz(deneme(), QStringLiteral("hos geldin")));
     });
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(QTest::qWaitFor([&] { return satirVar(panel(ayse()), S("AYSE > hos geldin")); }, kBekleme));
     EXPECT_EQ(satirSayisi(ayse(), S("AYSE >")), 1);
     EXPECT_TRUE(panel(ayse())->EMesaj->isEnabled());
@@ -131,6 +132,7 @@ TEST_F(YazilanBildirimProgramTest, ALineFromAnOlderClientActsOnlyInTheProgramsOw
         EXPECT_TRUE(panel(deneme())->EMesaj->isEnabled());
         ASSERT_TRUE(yaz(deneme(), QStringLiteral("tamam")));
     });
+    ASSERT_FALSE(HasFatalFailure());
     // Whatever her client had sent in her name would have come before her own line.
     ASSERT_TRUE(QTest::qWaitFor([&] { return satirVar(panel(ayse()), S("AYSE > tamam")); }, kBekleme));
     EXPECT_EQ(satirSayisi(ayse(), S("AYSE >")), 1);

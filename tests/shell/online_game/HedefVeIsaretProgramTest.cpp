@@ -39,14 +39,14 @@ protected:
             for (const char *n : {"ALI", "VELI", "AYSE"})
                 ASSERT_TRUE(g.crowdArrives(0, QString::fromLatin1(n), 1000));
         });
-        ac();
+        ASSERT_NO_FATAL_FAILURE(ac());
         uyeOlarakOdayaGir();
         ASSERT_FALSE(HasFatalFailure());
         dialoglaMasaAc();
         ASSERT_FALSE(HasFatalFailure());
         masaAcildi();
         ASSERT_FALSE(HasFatalFailure());
-        uyelerOturur(m_masa, {"ALI", "VELI", "AYSE"});
+        ASSERT_NO_FATAL_FAILURE(uyelerOturur(m_masa, {"ALI", "VELI", "AYSE"}));
         ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey()->NickEkranYerNoVer("AYSE") != TOyunMasasiYuzey::kYerYok; }, kCap));
         m_benim = altYapi()->BenimYerNoyuVer();
         if (bilgisayarlarBekler)

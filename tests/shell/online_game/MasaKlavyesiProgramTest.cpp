@@ -54,7 +54,7 @@ protected:
             for (const char *n : {"ALI", "VELI", "AYSE", "OSMAN"})
                 ASSERT_TRUE(g.crowdArrives(0, QString::fromLatin1(n), 1000));
         });
-        ac();
+        ASSERT_NO_FATAL_FAILURE(ac());
         QApplication::setActiveWindow(form.data());
         uyeOlarakOdayaGir();
     }
@@ -71,7 +71,7 @@ protected:
         ASSERT_FALSE(HasFatalFailure());
         masaAcildi();
         ASSERT_FALSE(HasFatalFailure());
-        uyelerOturur(m_masa, {QStringLiteral("ALI"), QStringLiteral("VELI"), QStringLiteral("AYSE")});
+        ASSERT_NO_FATAL_FAILURE(uyelerOturur(m_masa, {QStringLiteral("ALI"), QStringLiteral("VELI"), QStringLiteral("AYSE")}));
         ASSERT_TRUE(QTest::qWaitFor(
                 [&] { return yuzey()->NickEkranYerNoVer("AYSE") != TOyunMasasiYuzey::kYerYok; }, kCap));
     }
@@ -204,8 +204,8 @@ TEST_F(MasaKlavyesiProgramTest, TabStaysInsideTheTableMenuAndTheTableChatBeforeA
     ASSERT_FALSE(HasFatalFailure());
     // Before the game: the warning band with "Başlat" lies under the chat page.
     ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey()->uyarilar()->BantGosterimde(); }, kCap));
-    masaMenusuKlavyeyle("the table menu before the game");
-    masaSohbetiKlavyeyle("the table chat before the game");
+    ASSERT_NO_FATAL_FAILURE(masaMenusuKlavyeyle("the table menu before the game"));
+    ASSERT_NO_FATAL_FAILURE(masaSohbetiKlavyeyle("the table chat before the game"));
 
     // In the game, at the user's turn with the side buttons and the score picture on show.
     baslatDokun();
@@ -215,8 +215,8 @@ TEST_F(MasaKlavyesiProgramTest, TabStaysInsideTheTableMenuAndTheTableChatBeforeA
         return kuyrukBos() && altYapi()->GetSiraKimde() == benim && online()->yanButonlarGorunur();
     }, kCap));
     sunucuda([](localsvc::GameServer &g) { g.holdComputers(true); });
-    masaMenusuKlavyeyle("the table menu in the game");
-    masaSohbetiKlavyeyle("the table chat in the game");
+    ASSERT_NO_FATAL_FAILURE(masaMenusuKlavyeyle("the table menu in the game"));
+    ASSERT_NO_FATAL_FAILURE(masaSohbetiKlavyeyle("the table chat in the game"));
     ayril();
 }
 

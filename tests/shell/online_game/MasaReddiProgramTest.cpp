@@ -26,7 +26,7 @@ protected:
     {
         servisBaslat();
         ASSERT_FALSE(HasFatalFailure());
-        ac();
+        ASSERT_NO_FATAL_FAILURE(ac());
         uyeOlarakOdayaGir();
         ASSERT_FALSE(HasFatalFailure());
         // The room is ready when its entry notices are gone (the end of the nick list handled).
@@ -123,7 +123,7 @@ TEST_F(MasaReddiProgramTest, ANoticeBeforeTheToastsTurnLeavesNoToastBehind)
     // finds nothing pending and closes nothing.
     dmb()->HMesajdaOlanDialogUcur = false;
     dialog()->frYokEtHepsi();
-    yalnizcaBildirimKaldi(localsvc::GameServer::masaAcilamadiMetni());
+    ASSERT_NO_FATAL_FAILURE(yalnizcaBildirimKaldi(localsvc::GameServer::masaAcilamadiMetni()));
     QTest::qWait(50);
     EXPECT_FALSE(dialog()->ekrandaDialogVarMi());
 }
@@ -135,7 +135,7 @@ TEST_F(MasaReddiProgramTest, ARefusedSitDownLeavesNothingOpenAndTheNextTapSeatsT
     aliMasaAcar(masa);
     ASSERT_FALSE(HasFatalFailure());
     reddet(true);
-    koltugaDokun(uint8_t(masa), 2);
+    ASSERT_NO_FATAL_FAILURE(koltugaDokun(uint8_t(masa), 2));
     yalnizcaBildirimKaldi(localsvc::GameServer::oturulamadiMetni());
     ASSERT_FALSE(HasFatalFailure());
     QStringList koltuklar;
@@ -143,7 +143,7 @@ TEST_F(MasaReddiProgramTest, ARefusedSitDownLeavesNothingOpenAndTheNextTapSeatsT
     EXPECT_FALSE(koltuklar.contains(QStringLiteral("DENEME")));
 
     reddet(false);
-    koltugaDokun(uint8_t(masa), 2);
+    ASSERT_NO_FATAL_FAILURE(koltugaDokun(uint8_t(masa), 2));
     ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey() && dmb()->OyuncuMuyum == 1; }, kBekleme));
     EXPECT_EQ(dmb()->BenimMasaNo, masa);
     EXPECT_FALSE(dmb()->HMesajdaOlanDialogUcur);
@@ -158,7 +158,7 @@ TEST_F(MasaReddiProgramTest, ARefusedSitDownFromInsideTheTableLeavesTheWatcherWa
     int masa = -1;
     aliMasaAcar(masa);
     ASSERT_FALSE(HasFatalFailure());
-    koltugaDokun(uint8_t(masa), -1); // the eye: he watches
+    ASSERT_NO_FATAL_FAILURE(koltugaDokun(uint8_t(masa), -1)); // the eye: he watches
     ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey() && dmb()->BenimMasaNo == masa; }, kBekleme));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog()->ekrandaDialogVarMi(); }, kBekleme));
     const int bos = bosRozet();
@@ -191,7 +191,7 @@ TEST_F(MasaReddiProgramTest, APrivateTableShortOfAPlayerTurnsPublicAndItsPrivate
     dialoglaMasaAc();
     ASSERT_FALSE(HasFatalFailure());
     const uint8_t masa = dmb()->BenimMasaNo;
-    uyelerOturur(masa, {"ALI", "VELI", "AYSE"});
+    ASSERT_NO_FATAL_FAILURE(uyelerOturur(masa, {"ALI", "VELI", "AYSE"}));
     ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey() && yuzey()->NickEkranYerNoVer("AYSE") != TOyunMasasiYuzey::kYerYok; },
                                 kBekleme));
     auto ozelMi = [&] {

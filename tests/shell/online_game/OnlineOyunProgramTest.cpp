@@ -158,7 +158,7 @@ protected:
         servisBaslat();
         odadaMasaAc({"ALI", "VELI", "ZEYNEP"}, true);
         ASSERT_FALSE(HasFatalFailure());
-        uyelerOturur(m_masa, {"ALI", "VELI", "ZEYNEP"});
+        ASSERT_NO_FATAL_FAILURE(uyelerOturur(m_masa, {"ALI", "VELI", "ZEYNEP"}));
         ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey()->NickEkranYerNoVer("ZEYNEP") != TOyunMasasiYuzey::kYerYok; }, kCap));
         benim = altYapi()->BenimYerNoyuVer();
         baslatDokun();
@@ -169,7 +169,7 @@ protected:
     {
         const uint8_t masa = m_masa;
         ASSERT_TRUE(QTest::qWaitFor([&] { return masalar()->Masa(masa) != nullptr; }, kCap));
-        koltugaDokun(masa, -1);
+        ASSERT_NO_FATAL_FAILURE(koltugaDokun(masa, -1));
         ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey() && online() && dmb()->BenimMasaNo == masa; }, kCap));
         EXPECT_EQ(dmb()->OyuncuMuyum, 0);
         online()->setAdimSuresiYuzde(0);
@@ -193,7 +193,7 @@ protected:
     {
         odadaMasaAc({"ALI", "VELI", "AYSE"});
         ASSERT_FALSE(HasFatalFailure());
-        uyelerOturur(m_masa, {"ALI", "VELI", "AYSE"});
+        ASSERT_NO_FATAL_FAILURE(uyelerOturur(m_masa, {"ALI", "VELI", "AYSE"}));
         ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey()->NickEkranYerNoVer("AYSE") != TOyunMasasiYuzey::kYerYok; }, kCap));
     }
 
@@ -245,7 +245,7 @@ protected:
         sunucuda([](localsvc::GameServer &g) { g.holdComputers(false); });
         ASSERT_TRUE(QTest::qWaitFor([&] { return siraBende(benim) || !altYapi()->GetOyunBasladi(); }, kCap));
         if (altYapi()->GetOyunBasladi()) {
-            ayniMasa(benim);
+            ASSERT_NO_FATAL_FAILURE(ayniMasa(benim));
             if (birHamleDaha)
                 hamleOyna();
         }
@@ -351,15 +351,15 @@ protected:
             if (kim == 9)
                 return;
             if (karsilastir) {
-                ayniMasa(m_benim);
+                ASSERT_NO_FATAL_FAILURE(ayniMasa(m_benim));
                 ikincide([&] { ayniMasa(m_ayse); });
                 ASSERT_FALSE(HasFatalFailure());
             }
             if (kim == m_benim) {
-                hamleOyna();
+                ASSERT_NO_FATAL_FAILURE(hamleOyna());
                 ++hamle[0];
             } else {
-                ikincide([&] { hamleOyna(); });
+                ASSERT_NO_FATAL_FAILURE(ikincide([&] { hamleOyna(); }));
                 ++hamle[1];
             }
             ASSERT_FALSE(HasFatalFailure());
@@ -588,7 +588,7 @@ TEST_F(OnlineOyunProgramTest, TheUserPlaysAWhole101GameAgainstThreeComputerSeats
     EXPECT_TRUE(tabloAcik);
     EXPECT_GE(hamlem, 3 * 5);
     EXPECT_GT(enCokAlan, 0) << "the computer seats' openings reached the user's table";
-    sonSkorlarHakeminki(h);
+    ASSERT_NO_FATAL_FAILURE(sonSkorlarHakeminki(h));
     TfrOnline *fr = online();
     EXPECT_TRUE(fr->oyunBittiSifirlaTimer().isActive());
     // The hand label keeps the game's last hand until the table resets.
@@ -646,7 +646,7 @@ TEST_F(OnlineOyunProgramTest, AnotherSeatsDrawAndTakeAreAnimatedOnTheUsersTable)
             TfrOnline *f2 = online();
             const std::vector<OkeyTile> &sol = f2->masa().piles().atilanlar(2);
             if (sol.empty() || !f2->OkeyYonetici()->model().CanTakeTile()) {
-                hamleOyna();
+                ASSERT_NO_FATAL_FAILURE(hamleOyna());
                 return;
             }
             TTas *tas = f2->Yer()->tasById(sol.back().id);
@@ -655,7 +655,7 @@ TEST_F(OnlineOyunProgramTest, AnotherSeatsDrawAndTakeAreAnimatedOnTheUsersTable)
             f2->Istaka()->BuSatirSutunaTasiKoy(satir, sutun, tas);
             f2->OkeyYonetici()->TakeTile(tas);
             f2->SideButtonClick(3, false);
-            hamleOyna();
+            ASSERT_NO_FATAL_FAILURE(hamleOyna());
             aldi = true;
         });
         ASSERT_FALSE(HasFatalFailure());
@@ -680,7 +680,7 @@ TEST_F(OnlineOyunProgramTest, AnotherSeatsDrawAndTakeAreAnimatedOnTheUsersTable)
             EXPECT_GT(iz.adim(1).manhattanLength(), w) << "tile " << id << " over the rack of seat " << int(iz.sira);
         }
     }
-    ikincide([&] { ayril(); });
+    ASSERT_NO_FATAL_FAILURE(ikincide([&] { ayril(); }));
     ayril();
 }
 
@@ -697,43 +697,43 @@ TEST_F(OnlineOyunProgramTest, TheRackKeepsEveryTileInItsCellWhileTheRoomTabStrip
     ASSERT_TRUE(QTest::qWaitFor([&] { return kuyrukBos(); }, kCap));
     const std::vector<RafHucresi> once = rafHucreleri();
     ASSERT_GE(once.size(), 21u);
-    rafGorunumuModelinki("dealt");
+    ASSERT_NO_FATAL_FAILURE(rafGorunumuModelinki("dealt"));
     ekran("online_table_strip_closed.png");
 
     for (int i = 0; i < 3; ++i) {
-        solUstIkonaDokun();
+        ASSERT_NO_FATAL_FAILURE(solUstIkonaDokun());
         ASSERT_TRUE(oda()->OdaSekmeleriGosterimde());
         EXPECT_EQ(rafHucreleri(), once) << "strip shown, time " << i + 1;
-        rafGorunumuModelinki("strip shown");
+        ASSERT_NO_FATAL_FAILURE(rafGorunumuModelinki("strip shown"));
         if (i == 0)
             ekran("online_table_strip_open.png");
-        solUstIkonaDokun();
+        ASSERT_NO_FATAL_FAILURE(solUstIkonaDokun());
         ASSERT_FALSE(oda()->OdaSekmeleriGosterimde());
         EXPECT_EQ(rafHucreleri(), once) << "strip hidden, time " << i + 1;
         rafGorunumuModelinki("strip hidden");
     }
     ekran("online_table_strip_closed_again.png");
     // A second extra tab (a private conversation), to the room tab and back to the table's.
-    solUstIkonaDokun();
+    ASSERT_NO_FATAL_FAILURE(solUstIkonaDokun());
     oda()->OzelMesajAc(QStringLiteral("ALI"), 0);
-    sekmeyeDokun(2);
+    ASSERT_NO_FATAL_FAILURE(sekmeyeDokun(2));
     if (!oda()->OdaSekmeleriGosterimde())
-        solUstIkonaDokun();
+        ASSERT_NO_FATAL_FAILURE(solUstIkonaDokun());
     ASSERT_TRUE(oda()->OdaSekmeleriGosterimde());
     ASSERT_EQ(oda()->AktifSanalTab(), 1);
     ASSERT_EQ(serit()->headers().size(), 3);
     EXPECT_EQ(rafHucreleri(), once) << "two extra tabs";
-    rafGorunumuModelinki("two extra tabs");
-    sekmeyeDokun(1);
+    ASSERT_NO_FATAL_FAILURE(rafGorunumuModelinki("two extra tabs"));
+    ASSERT_NO_FATAL_FAILURE(sekmeyeDokun(1));
     ASSERT_EQ(oda()->AktifSanalTab(), 0);
-    sekmeyeDokun(2);
+    ASSERT_NO_FATAL_FAILURE(sekmeyeDokun(2));
     ASSERT_EQ(oda()->AktifSanalTab(), 1);
     EXPECT_EQ(rafHucreleri(), once) << "back from the room tab";
-    rafGorunumuModelinki("back from the room tab");
+    ASSERT_NO_FATAL_FAILURE(rafGorunumuModelinki("back from the room tab"));
 
     // The strip and the table menu open while the user plays his turn and waits for the next:
     // the side buttons come back with his turn, under the menu.
-    solUstIkonaDokun();
+    ASSERT_NO_FATAL_FAILURE(solUstIkonaDokun());
     ASSERT_TRUE(yuzey()->masaMenusuAcik());
     const uint8_t benim = m_benim;
     ASSERT_TRUE(QTest::qWaitFor([&] { return siraBende(benim); }, kCap));
@@ -743,10 +743,10 @@ TEST_F(OnlineOyunProgramTest, TheRackKeepsEveryTileInItsCellWhileTheRoomTabStrip
     ASSERT_TRUE(QTest::qWaitFor([&] { return hakem(benim).sira != benim; }, kCap));
     ASSERT_TRUE(QTest::qWaitFor([&] { return siraBende(benim) && online()->yanButonlarGorunur(); }, kCap));
     ASSERT_TRUE(yuzey()->masaMenusuAcik());
-    yanButonlarMenununAltinda("his next turn");
-    rafGorunumuModelinki("his next turn");
+    ASSERT_NO_FATAL_FAILURE(yanButonlarMenununAltinda("his next turn"));
+    ASSERT_NO_FATAL_FAILURE(rafGorunumuModelinki("his next turn"));
     ekran("online_table_strip_open_next_turn.png");
-    ayniMasa(benim);
+    ASSERT_NO_FATAL_FAILURE(ayniMasa(benim));
     ayril();
 }
 
@@ -758,7 +758,7 @@ TEST_F(OnlineOyunProgramTest, BadMovePacketsAreRefusedAndLeaveTheTableAsItWas)
     ilkHamledenSonraDurgun();
     ASSERT_FALSE(HasFatalFailure());
     const uint8_t benim = m_benim;
-    ayniMasa(benim);
+    ASSERT_NO_FATAL_FAILURE(ayniMasa(benim));
 
     // A value of which both copies are in sight (no seat can hold it) and one nobody shows.
     TRakamRenk ikiKopya = kTasYok;
@@ -793,21 +793,21 @@ TEST_F(OnlineOyunProgramTest, BadMovePacketsAreRefusedAndLeaveTheTableAsItWas)
     };
     for (const Durum &d : durumlar) {
         const int red = model.reddedilen();
-        servistenGelsin(d.paket);
+        ASSERT_NO_FATAL_FAILURE(servistenGelsin(d.paket));
         ASSERT_TRUE(QTest::qWaitFor([&] { return model.reddedilen() == red + 1 && kuyrukBos(); }, kCap)) << d.ad;
         EXPECT_TRUE(gorunum() == once) << d.ad;
     }
     // A group move onto a cell that holds a tile: the turn seat lays a tile, moves the group
     // onto it (refused), takes the tile back; the table is as before.
     const int alan = online()->masa().alan().tasSayisi();
-    servistenGelsin({144, 0, 0, 2, 6, hicGorulmeyen.rakam, hicGorulmeyen.renk, 0});
+    ASSERT_NO_FATAL_FAILURE(servistenGelsin({144, 0, 0, 2, 6, hicGorulmeyen.rakam, hicGorulmeyen.renk, 0}));
     ASSERT_TRUE(QTest::qWaitFor([&] { return online()->masa().alan().tasSayisi() == alan + 1 && kuyrukBos(); }, kCap));
     const int red = model.reddedilen();
     servistenGelsin({144, 1, 1, 2, 9, ikinciGorulmeyen.rakam, ikinciGorulmeyen.renk, 9, hicGorulmeyen.rakam,
                      hicGorulmeyen.renk});
     ASSERT_TRUE(QTest::qWaitFor([&] { return model.reddedilen() == red + 1 && kuyrukBos(); }, kCap));
     EXPECT_EQ(online()->masa().alan().tasSayisi(), alan + 1);
-    servistenGelsin({158});
+    ASSERT_NO_FATAL_FAILURE(servistenGelsin({158}));
     ASSERT_TRUE(QTest::qWaitFor([&] { return online()->masa().alan().tasSayisi() == alan && kuyrukBos(); }, kCap));
     EXPECT_TRUE(gorunum() == once);
 
@@ -939,15 +939,16 @@ TEST_F(OnlineOyunProgramTest, TwoRealClientsAtOneTableSeeEachOthersMovesAndTheSa
     const HakemGorusu h = hakem(benim);
     EXPECT_TRUE(h.bitti);
     ASSERT_EQ(h.puan.size(), 3u);
-    sonSkorlarHakeminki(h);
+    ASSERT_NO_FATAL_FAILURE(sonSkorlarHakeminki(h));
     EXPECT_EQ(online()->elYazisi(), QStringLiteral("3. El / 3"));
     ikincide([&] {
-        sonSkorlarHakeminki(h);
+        ASSERT_NO_FATAL_FAILURE(sonSkorlarHakeminki(h));
         EXPECT_EQ(online()->elYazisi(), QStringLiteral("3. El / 3"));
         ASSERT_TRUE(online()->ScoreImageClick());
         ekran("two_clients_final_scores.png");
         ayril();
     });
+    ASSERT_FALSE(HasFatalFailure());
     ayril();
 }
 
@@ -1005,7 +1006,7 @@ TEST_F(OnlineOyunProgramTest, AWatcherSeesEachSeatsDiscardsOnThatSeatsOwnPile)
             hamleOyna();
         ASSERT_FALSE(HasFatalFailure());
     }
-    ikincide([&] { ayril(); });
+    ASSERT_NO_FATAL_FAILURE(ikincide([&] { ayril(); }));
     ayril();
 }
 
@@ -1061,7 +1062,7 @@ TEST_F(OnlineOyunProgramTest, AWatcherWhoComesInDuringAHandSeesTheTurnAndThePile
         hamleOyna();
         ASSERT_FALSE(HasFatalFailure());
     }
-    ikincide([&] { ayril(); });
+    ASSERT_NO_FATAL_FAILURE(ikincide([&] { ayril(); }));
     ayril();
 }
 
@@ -1179,7 +1180,7 @@ TEST_F(OnlineOyunProgramTest, BothClientsPressNewGameAfterTheEndAndTheNextGameIs
         yeniOyunda(ayse);
     });
     ASSERT_FALSE(HasFatalFailure());
-    ikincide([&] { ayril(); });
+    ASSERT_NO_FATAL_FAILURE(ikincide([&] { ayril(); }));
     ayril();
 }
 
@@ -1235,8 +1236,8 @@ TEST_F(OnlineOyunProgramTest, APenaltyTableBooksTheCollectBackPenaltyOnBothClien
         ekran("online_game_penalty_other_client.png");
     });
     ASSERT_FALSE(HasFatalFailure());
-    ayniMasa(benim);
-    ikincide([&] { ayniMasa(ayse); });
+    ASSERT_NO_FATAL_FAILURE(ayniMasa(benim));
+    ASSERT_NO_FATAL_FAILURE(ikincide([&] { ayniMasa(ayse); }));
     hamleOyna(); // he discards
     ASSERT_FALSE(HasFatalFailure());
 
@@ -1268,8 +1269,8 @@ TEST_F(OnlineOyunProgramTest, APenaltyTableBooksTheCollectBackPenaltyOnBothClien
     });
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(QTest::qWaitFor([&] { return ikisindenSiradaki() != 7; }, 60000));
-    ayniMasa(benim);
-    ikincide([&] { ayniMasa(ayse); });
+    ASSERT_NO_FATAL_FAILURE(ayniMasa(benim));
+    ASSERT_NO_FATAL_FAILURE(ikincide([&] { ayniMasa(ayse); }));
     EXPECT_EQ(hakem(benim).toplam[benim], once + 101);
 
     // Play goes on until one of the two may discard a tile that fits a meld laid on the area:
@@ -1286,7 +1287,7 @@ TEST_F(OnlineOyunProgramTest, APenaltyTableBooksTheCollectBackPenaltyOnBothClien
         qsizetype gidenOnce = 0;
         sunucuda([&](localsvc::GameServer &g) { gidenOnce = g.movesSentBy(nick).size(); });
         if (kim == benim)
-            hamleOyna(true, &uyanAtildi);
+            ASSERT_NO_FATAL_FAILURE(hamleOyna(true, &uyanAtildi));
         else
             ikincide([&] { hamleOyna(true, &uyanAtildi); });
         ASSERT_FALSE(HasFatalFailure());
@@ -1306,12 +1307,12 @@ TEST_F(OnlineOyunProgramTest, APenaltyTableBooksTheCollectBackPenaltyOnBothClien
             EXPECT_EQ(sonra.toplam[kim], onceki.toplam[kim] + 101);
         }
         if (!sonra.bitti) {
-            ayniMasa(benim);
+            ASSERT_NO_FATAL_FAILURE(ayniMasa(benim));
             ikincide([&] { ayniMasa(ayse); });
         }
     }
     EXPECT_TRUE(uyanAtildi) << "no discard that fits a laid meld came up in the game";
-    ikincide([&] { ayril(); });
+    ASSERT_NO_FATAL_FAILURE(ikincide([&] { ayril(); }));
     ayril();
 }
 
@@ -1506,12 +1507,13 @@ protected:
     {
         ikincide([&] {
             ASSERT_TRUE(QTest::qWaitFor([&] { return masalar()->Masa(m_masa) != nullptr; }, kCap));
-            koltugaDokun(m_masa, m_ayse);
+            ASSERT_NO_FATAL_FAILURE(koltugaDokun(m_masa, m_ayse));
             ASSERT_TRUE(QTest::qWaitFor([&] {
                 return online() && dmb()->OyuncuMuyum == 1 && kuyrukBos() && online()->masa().raf(0).TasSayisiVer() > 0;
             }, kCap)) << katmanMetni(1).toStdString();
             EXPECT_EQ(dmb()->MasadakiYerim, m_ayse);
         });
+        ASSERT_FALSE(HasFatalFailure());
     }
     // Whether the current client's table chat has a line holding the text.
     bool sohbetteVar(const QString &metin) const
@@ -1664,7 +1666,7 @@ TEST_P(DusenOyuncuProgramTest, AfterADropTheTableWaitsForTheWindowOnlyAndEveryCl
             const TLyMasa *m = masalar()->Masa(m_masa);
             return m && m->Koltuk(ayse) && m->Koltuk(ayse)->getNick().isEmpty();
         }, kCap));
-        koltugaDokun(m_masa, ayse);
+        ASSERT_NO_FATAL_FAILURE(koltugaDokun(m_masa, ayse));
         ASSERT_TRUE(QTest::qWaitFor([&] { return katmanMetni(1) == GetUiText(445); }, kCap)) << katmanMetni(1).toStdString();
         EXPECT_EQ(dmb()->BenimMasaNo, 0);
     });
@@ -1689,6 +1691,7 @@ TEST_P(DusenOyuncuProgramTest, AfterADropTheTableWaitsForTheWindowOnlyAndEveryCl
             ASSERT_FALSE(HasFatalFailure());
             EXPECT_EQ(dmb()->MasadakiYerim, ayse);
         });
+        ASSERT_FALSE(HasFatalFailure());
         ayseSimdi = ayseOnce;
         break;
     case DusmeSonu::SureBitince:
@@ -1696,11 +1699,11 @@ TEST_P(DusenOyuncuProgramTest, AfterADropTheTableWaitsForTheWindowOnlyAndEveryCl
         EXPECT_FALSE(mehmetteTutuluyor()) << "her window is over: the seat is offered again";
         ikincide([&] { ayseGecDoner(); });
         ASSERT_FALSE(HasFatalFailure());
-        ayseKoltugunaOturur();
+        ASSERT_NO_FATAL_FAILURE(ayseKoltugunaOturur());
         break;
     case DusmeSonu::YeniProgramZamaninda:
         zamanGecer(pencere - 1 - kDoldurma);
-        ayseYeniProgramla();
+        ASSERT_NO_FATAL_FAILURE(ayseYeniProgramla());
         ASSERT_FALSE(HasFatalFailure());
         ikincide([&] {
             // The room lists her at the seat kept for her: the new program sits her back there.
@@ -1711,14 +1714,15 @@ TEST_P(DusenOyuncuProgramTest, AfterADropTheTableWaitsForTheWindowOnlyAndEveryCl
             EXPECT_EQ(dmb()->MasadakiYerim, ayse);
             EXPECT_EQ(dmb()->tutDusupGeriGelmeMasano, 0);
         });
+        ASSERT_FALSE(HasFatalFailure());
         ayseSimdi = ayseOnce;
         break;
     case DusmeSonu::YeniProgramSureBitince:
         zamanGecer(pencere - kDoldurma);
         EXPECT_FALSE(mehmetteTutuluyor()) << "her window is over: the seat is offered again";
-        ayseYeniProgramla();
+        ASSERT_NO_FATAL_FAILURE(ayseYeniProgramla());
         ASSERT_FALSE(HasFatalFailure());
-        ayseKoltugunaOturur();
+        ASSERT_NO_FATAL_FAILURE(ayseKoltugunaOturur());
         break;
     case DusmeSonu::BilgisayarOturdu: {
         zamanGecer(pencere - kDoldurma);
@@ -1732,7 +1736,7 @@ TEST_P(DusenOyuncuProgramTest, AfterADropTheTableWaitsForTheWindowOnlyAndEveryCl
         sunucuda([&](localsvc::GameServer &g) { bilgisayarMi = g.isComputer(bilgisayar); });
         EXPECT_TRUE(bilgisayarMi) << bilgisayar.toStdString();
         ASSERT_TRUE(QTest::qWaitFor([&] { return y->NickEkranYerNoVer(bilgisayar) != TOyunMasasiYuzey::kYerYok; }, kCap));
-        ikincide([&] { ayseGecDoner(); });
+        ASSERT_NO_FATAL_FAILURE(ikincide([&] { ayseGecDoner(); }));
         ayseMasada = false;
         break;
     }
@@ -1786,7 +1790,7 @@ TEST_P(DusenOyuncuProgramTest, AfterADropTheTableWaitsForTheWindowOnlyAndEveryCl
         }, kCap));
     });
     if (ayseMasada)
-        ikincide([&] { ayril(); });
+        ASSERT_NO_FATAL_FAILURE(ikincide([&] { ayril(); }));
     ayril();
 }
 

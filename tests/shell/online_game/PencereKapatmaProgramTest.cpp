@@ -150,15 +150,15 @@ TEST_F(PencereKapatmaProgramTest, TheWindowsCloseAtARunningScoredTableIsTheTable
     form->close();
     EXPECT_EQ(onay(4), menudeki);
     EXPECT_EQ(dialog()->EnUsttekiKatmanNo(), 4);
-    dokunVeBekle(menudeki->BIptal);
-    masadaKaldi();
+    ASSERT_NO_FATAL_FAILURE(dokunVeBekle(menudeki->BIptal));
+    ASSERT_NO_FATAL_FAILURE(masadaKaldi());
 
     // The window's close: the same question, Cancel focused; Cancel keeps him at the table.
     TfrMyMsgDialog *d = pencereyiKapat(soru);
     ASSERT_TRUE(d);
     EXPECT_EQ(d->OdakHedefi(), static_cast<QWidget *>(d->BIptal));
-    dokunVeBekle(d->BIptal);
-    masadaKaldi();
+    ASSERT_NO_FATAL_FAILURE(dokunVeBekle(d->BIptal));
+    ASSERT_NO_FATAL_FAILURE(masadaKaldi());
 
     // A question that runs out (10 s) is a Cancel.
     d = pencereyiKapat(soru);
@@ -167,7 +167,7 @@ TEST_F(PencereKapatmaProgramTest, TheWindowsCloseAtARunningScoredTableIsTheTable
     ASSERT_TRUE(d->Timer1().isActive());
     d->Timer1().start(0); // its time is up now
     ASSERT_TRUE(QTest::qWaitFor([&] { return cevapVerildi(); }, kCap));
-    masadaKaldi();
+    ASSERT_NO_FATAL_FAILURE(masadaKaldi());
 
     // OK: the leave, booked at the service with its points (no clock races the answer here: the
     // close's wait without one is a test of its own), and the end of the program.

@@ -7,6 +7,7 @@
 #include "tests/support/KabukDublorleri.h"
 #include "tests/support/TestOturumu.h"
 #include "tests/support/TestOutput.h"
+#include "tests/support/TestSabitleri.h"
 #include "tests/support/ZamanlayiciTaramasi.h"
 #include "ui/dialogs/frMyMsgDialog.h"
 
@@ -199,13 +200,13 @@ TEST_F(OfflineWiringTest, SinglePlayerOpensTheOfflineTableAndTheApplicationClose
         ASSERT_TRUE(insanHamlesiOyna(oyun));
     }
     const int turlar = oyun.eldekiTurSayisi();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return oyun.eldekiTurSayisi() > turlar; }, 8000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return oyun.eldekiTurSayisi() > turlar; }, kCap));
     // The facade's events reach the table without harm.
     form->ForwardFacadeEvent(TAltYapiEventTur{}, QString(), QString());
 
     // Leaving the game brings the start screen back.
     form->frOyunAltYapi()->OfflineOyunFrameUcurBaslat();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return masa.isNull(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return masa.isNull(); }, kCap));
     EXPECT_EQ(form->frOffline(), nullptr);
     EXPECT_TRUE(g->isVisible());
 
@@ -216,7 +217,7 @@ TEST_F(OfflineWiringTest, SinglePlayerOpensTheOfflineTableAndTheApplicationClose
     ASSERT_TRUE(masa);
     QTest::qWait(50); // let the game's first timers run
     form->close();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form.isNull(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.isNull(); }, kCap));
     EXPECT_TRUE(masa.isNull());
     EXPECT_EQ(sonlandirildi, 1);
     EXPECT_EQ(baglanti, 0);
@@ -297,7 +298,7 @@ TEST_F(OfflineWiringTest, MidHandTableWithItsSurfaceScreenshot)
               puan > 1000 ? 1 : 0);
 
     form->frOyunAltYapi()->OfflineOyunFrameUcurBaslat();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form->frOffline() == nullptr; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->frOffline() == nullptr; }, kCap));
     delete form.data();
 }
 
@@ -340,7 +341,7 @@ TEST_F(OfflineWiringTest, FromTheStartScreenThroughTheMenusToANewGameAndLeaving)
     const bool cezali = y->DuzenlenenMasaOzellik().cezali != 1; // flipped by the tap
     tikla(ozellik->satir(2));
     tikla(ozellik->tamamButonu());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !kabuk->MyDialog()->GetFrame(7, false); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !kabuk->MyDialog()->GetFrame(7, false); }, kCap));
     EXPECT_EQ(kabuk->DosyadanOkuInt(QStringLiteral("offlineOyunOzellik"), QStringLiteral("O5"), -1), cezali ? 1 : 0);
     // The whole edited set is stored where the table options' own load finds it.
     TMasaRec kayitli = DefaultTableOptions(xx101, false);
@@ -349,7 +350,7 @@ TEST_F(OfflineWiringTest, FromTheStartScreenThroughTheMenusToANewGameAndLeaving)
     ASSERT_TRUE(menuyeDokun(*form, TfrOfflineOyunMenu::Baslat));
     ASSERT_TRUE(oyun.oyunBasladi());
     EXPECT_EQ(oyun.ortak().getCezali(), cezali);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !kabuk->MyDialog()->ekrandaDialogVarMi(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !kabuk->MyDialog()->ekrandaDialogVarMi(); }, kCap));
 
     // Played to its end; the end menu follows (its 12 s shortened).
     y->setOyunBittiMenuMs(20);
@@ -365,7 +366,7 @@ TEST_F(OfflineWiringTest, FromTheStartScreenThroughTheMenusToANewGameAndLeaving)
     ASSERT_TRUE(oyun.oyunBitti());
     EXPECT_TRUE(tepkiGordu); // a hand's end plays reactions at the seats
     const int32_t puan = kabuk->DosyadanOkuInt(QStringLiteral("offlineOyun"), QStringLiteral("puan"), -1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return y->acikMenu() && y->acikMenu()->turNo() == 3; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return y->acikMenu() && y->acikMenu()->turNo() == 3; }, kCap));
 
     // Points on layer 1; the end menu stays under it.
     ASSERT_TRUE(menuyeDokun(*form, TfrOfflineOyunMenu::Puanim));
@@ -378,16 +379,16 @@ TEST_F(OfflineWiringTest, FromTheStartScreenThroughTheMenusToANewGameAndLeaving)
 
     // A new game, dealt afresh.
     ASSERT_TRUE(menuyeDokun(*form, TfrOfflineOyunMenu::YeniOyun));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return oyun.oyunBasladi() && !oyun.oyunBitti(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return oyun.oyunBasladi() && !oyun.oyunBitti(); }, kCap));
     EXPECT_TRUE(y->GetOyunBasladi());
 
     // The back key (Escape on this desktop) opens the leave menu; back again returns to the game.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !kabuk->MyDialog()->ekrandaDialogVarMi(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !kabuk->MyDialog()->ekrandaDialogVarMi(); }, kCap));
     QTest::keyClick(form.data(), Qt::Key_Escape);
     ASSERT_TRUE(y->acikMenu());
     EXPECT_EQ(y->acikMenu()->turNo(), 2);
     y->BackTusunaBasildi();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !kabuk->MyDialog()->ekrandaDialogVarMi(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !kabuk->MyDialog()->ekrandaDialogVarMi(); }, kCap));
 
     // Leaving asks first: Cancel costs nothing; OK costs 3 points and brings the start screen back.
     QTest::keyClick(form.data(), Qt::Key_Escape);
@@ -402,7 +403,7 @@ TEST_F(OfflineWiringTest, FromTheStartScreenThroughTheMenusToANewGameAndLeaving)
     onay = dynamic_cast<TfrMyMsgDialog *>(kabuk->MyDialog()->GetFrame(1, false));
     ASSERT_TRUE(onay);
     onay->Cevapla(drTamam);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form->frOffline() == nullptr; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->frOffline() == nullptr; }, kCap));
     EXPECT_EQ(kabuk->DosyadanOkuInt(QStringLiteral("offlineOyun"), QStringLiteral("puan"), -1), puan - 3);
     EXPECT_EQ(kabuk->DosyadanOkuInt(QStringLiteral("offlineOyun"), QStringLiteral("kacilan"), -1), 1);
     EXPECT_TRUE(g->isVisible());
@@ -435,7 +436,7 @@ TEST_F(OfflineWiringTest, EveryTimerOfTheOfflineTableIsPrecise)
         ASSERT_TRUE(insanHamlesiOyna(oyun));
     }
     // A computer seat is thinking; a balloon is on show.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return oyun.bilgisayarSirada(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return oyun.bilgisayarSirada(); }, kCap));
     TOfflineOyunMasasiYuzey *y = yuzeyi(*form);
     ASSERT_TRUE(y);
     y->BalonUyariGoster(QStringLiteral("Taş çekmemişsiniz!"), 5000);
@@ -470,7 +471,7 @@ TEST_F(OfflineWiringTest, TheWindowCloseDuringAGameAsksAndCountsTheAbandonedGame
     ASSERT_TRUE(menuyeDokun(*form, TfrOfflineOyunMenu::Baslat));
     TOfflineOyunMasasiYuzey *y = yuzeyi(*form);
     ASSERT_TRUE(y && y->GetOyunBasladi());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !kabuk->MyDialog()->ekrandaDialogVarMi(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !kabuk->MyDialog()->ekrandaDialogVarMi(); }, kCap));
     const int32_t puan = kabuk->DosyadanOkuInt(QStringLiteral("offlineOyun"), QStringLiteral("puan"), 1000);
     const int32_t oynanan = kabuk->DosyadanOkuInt(QStringLiteral("offlineOyun"), QStringLiteral("oynanan"), 0);
 
@@ -479,9 +480,9 @@ TEST_F(OfflineWiringTest, TheWindowCloseDuringAGameAsksAndCountsTheAbandonedGame
     auto *onay = dynamic_cast<TfrMyMsgDialog *>(kabuk->MyDialog()->GetFrame(1, false));
     ASSERT_TRUE(onay);
     EXPECT_EQ(onay->LMesaj->text(), QStringLiteral("Oyunu yarım bırakmak istediğinizden emin misiniz?"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == onay->BIptal; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == onay->BIptal; }, kCap));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !kabuk->MyDialog()->ekrandaDialogVarMi(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !kabuk->MyDialog()->ekrandaDialogVarMi(); }, kCap));
     QTest::qWait(50);
     ASSERT_TRUE(form);
     EXPECT_TRUE(form->frOffline());
@@ -494,7 +495,7 @@ TEST_F(OfflineWiringTest, TheWindowCloseDuringAGameAsksAndCountsTheAbandonedGame
     onay = dynamic_cast<TfrMyMsgDialog *>(kabuk->MyDialog()->GetFrame(1, false));
     ASSERT_TRUE(onay);
     QTest::mouseClick(onay->BTamam, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form.isNull(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.isNull(); }, kCap));
     EXPECT_EQ(sonlandirildi, 1);
 
     // A new start of the program reads the counts the abandoned game left.
@@ -528,7 +529,7 @@ TEST_F(OfflineWiringTest, TheOwnBadgeShowsThePointsAndTheBannerComesWithTheMenus
     form->resize(kabuk->DikeyEkranHVer(false), kabuk->DikeyEkranWVer(false));
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.data()));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return kabuk->WebdenAyar.reklamvar; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return kabuk->WebdenAyar.reklamvar; }, kCap));
     auto *reklamlar = dynamic_cast<TReklamlar *>(kabuk->Reklamlar());
     ASSERT_TRUE(reklamlar);
     TReklamBanner *banner = reklamlar->ReklamBanner;
@@ -601,7 +602,7 @@ TEST_F(OfflineWiringTest, TheOwnBadgeShowsThePointsAndTheBannerComesWithTheMenus
     QCoreApplication::processEvents();
     EXPECT_TRUE(form->grab().toImage().save(testOutputPath(QStringLiteral("offline_own_badge_points.png"))));
     kabuk->MyDialog()->frYokEt(1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return kabuk->MyDialog()->GetFrame(1, false) == nullptr; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return kabuk->MyDialog()->GetFrame(1, false) == nullptr; }, kCap));
 
     // The leave menu brings it back in front; going back to the game takes it away again.
     QWidget *cikis = y->cikisIkonu();
@@ -615,7 +616,7 @@ TEST_F(OfflineWiringTest, TheOwnBadgeShowsThePointsAndTheBannerComesWithTheMenus
     EXPECT_FALSE(banner->isVisible());
 
     form->frOyunAltYapi()->OfflineOyunFrameUcurBaslat();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form->frOffline() == nullptr; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->frOffline() == nullptr; }, kCap));
     delete form.data();
 }
 
@@ -644,7 +645,7 @@ TEST_F(OfflineWiringTest, TheLastHandEndsUnderTheScoreTableWhichShowsTheFinalTot
     tikla(*form, y->acikMenu()->buton(TfrOfflineOyunMenu::Baslat));
     offline::OfflineOyun &oyun = masa->oyun();
     ASSERT_TRUE(oyun.oyunBasladi());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialoglar->ekrandaDialogVarMi(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialoglar->ekrandaDialogVarMi(); }, kCap));
     // The end menu's 12 s shortened: its time runs out while the table is still open.
     y->setOyunBittiMenuMs(20);
 
@@ -667,7 +668,7 @@ TEST_F(OfflineWiringTest, TheLastHandEndsUnderTheScoreTableWhichShowsTheFinalTot
         return t ? t->gosterilenMetinler(t->satirSayisi() - 1) : QStringList();
     };
     // The table's cells show their texts once the list has laid its rows out.
-    const auto ayni = [&] { return QTest::qWaitFor([&] { return tabloToplamlari() == rozetler(); }, 2000); };
+    const auto ayni = [&] { return QTest::qWaitFor([&] { return tabloToplamlari() == rozetler(); }, kCap); };
     const auto tabloyuAc = [&] {
         tikla(*form, puanResmi);
         ASSERT_TRUE(masa->puanTablosu());
@@ -704,7 +705,7 @@ TEST_F(OfflineWiringTest, TheLastHandEndsUnderTheScoreTableWhichShowsTheFinalTot
         if (masa->puanTablosu()) {
             acikken = false;
             tabloyuKapat();
-            ASSERT_TRUE(QTest::qWaitFor([&] { return !masa->puanTablosu() && !dialoglar->ekrandaDialogVarMi(); }, 2000));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !masa->puanTablosu() && !dialoglar->ekrandaDialogVarMi(); }, kCap));
         }
         ASSERT_TRUE(insanHamlesiOyna(oyun));
         if (oyun.oyunBitti())
@@ -724,7 +725,7 @@ TEST_F(OfflineWiringTest, TheLastHandEndsUnderTheScoreTableWhichShowsTheFinalTot
     EXPECT_EQ(masa->puanTablosu()->satirSayisi(), 1 + sonEl + 1);
 
     // The end menu's time runs out with the table open: it does not come over the table.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return y->oyunBittiMenusuDialogBekliyor(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return y->oyunBittiMenusuDialogBekliyor(); }, kCap));
     EXPECT_FALSE(y->acikMenu());
     ASSERT_TRUE(masa->puanTablosu());
     EXPECT_TRUE(masa->puanTablosu()->isVisible());
@@ -737,12 +738,12 @@ TEST_F(OfflineWiringTest, TheLastHandEndsUnderTheScoreTableWhichShowsTheFinalTot
 
     // The user closes the table: the end menu comes at once.
     tabloyuKapat();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return y->acikMenu() != nullptr; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return y->acikMenu() != nullptr; }, kCap));
     EXPECT_EQ(y->acikMenu()->turNo(), 3);
     EXPECT_FALSE(masa->puanTablosu());
     EXPECT_TRUE(y->acikMenu()->isVisible());
 
     form->frOyunAltYapi()->OfflineOyunFrameUcurBaslat();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form->frOffline() == nullptr; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->frOffline() == nullptr; }, kCap));
     delete form.data();
 }

@@ -93,7 +93,7 @@ TEST_F(ErisimYuruyusuProgramTest, TheRoomItsPanelsAndTheTableReadAsAScreenReader
 
     // The main window is named; the room walks clean.
     EXPECT_FALSE(QAccessible::queryAccessibleInterface(form.data())->text(QAccessible::Name).isEmpty());
-    yuru(form.data(), "the room");
+    ASSERT_NO_FATAL_FAILURE(yuru(form.data(), "the room"));
 
     // A passing notice of the entry (a toast of the dialog module) holds the keyboard while it
     // shows, as a dialog does: the walks below start once it has gone.
@@ -128,7 +128,7 @@ TEST_F(ErisimYuruyusuProgramTest, TheRoomItsPanelsAndTheTableReadAsAScreenReader
     // The room menu: its rows below the visible part do not report themselves on show.
     oda()->HandleRoomBarImageClick(QStringLiteral("iRMenu"), nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return oda()->RecAnaMenu->isVisible(); }, kCap));
-    yuru(form.data(), "the room menu");
+    ASSERT_NO_FATAL_FAILURE(yuru(form.data(), "the room menu"));
 
     // The room's exit dialog over the open room menu: the menu's rows behind it report
     // themselves not showing, so each of the dialog's options ("Oda Değiştir" among them where
@@ -154,7 +154,7 @@ TEST_F(ErisimYuruyusuProgramTest, TheRoomItsPanelsAndTheTableReadAsAScreenReader
             if (TMyButtonRect *b = cikis->Buton(k)) {
                 EXPECT_EQ(adlar.value(b->GetMyText()), 1) << b->GetMyText().toStdString();
             }
-        yuru(form.data(), "the room's exit dialog over the room menu");
+        ASSERT_NO_FATAL_FAILURE(yuru(form.data(), "the room's exit dialog over the room menu"));
         ekran("accessibility_walk_room_exit_dialog.png");
         cikis->BiptalClick();
         ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog()->ekrandaDialogVarMi(); }, kCap));
@@ -167,9 +167,9 @@ TEST_F(ErisimYuruyusuProgramTest, TheRoomItsPanelsAndTheTableReadAsAScreenReader
     // read in its chat area.
     oda()->HandleRoomBarImageClick(QStringLiteral("iRKisiListesi"), nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return oda()->NickListesi()->NickSirasi(QStringLiteral("ALI")) >= 0; }, kCap));
-    yuru(form.data(), "the room with its nick list");
+    ASSERT_NO_FATAL_FAILURE(yuru(form.data(), "the room with its nick list"));
     ekran("accessibility_walk_room_nick_list.png");
-    nickeDokun(QStringLiteral("ALI"));
+    ASSERT_NO_FATAL_FAILURE(nickeDokun(QStringLiteral("ALI")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return oda()->Ozeller() && oda()->Ozeller()->Panel(QStringLiteral("ALI")); },
                                 kCap));
     TfrOzelMesaj *ozel = oda()->Ozeller()->Panel(QStringLiteral("ALI"));
@@ -181,7 +181,7 @@ TEST_F(ErisimYuruyusuProgramTest, TheRoomItsPanelsAndTheTableReadAsAScreenReader
                                 kCap));
     for (const QString &s : ozel->YazismaAlani->TumYazilariVer())
         EXPECT_TRUE(okunur(ozel->YazismaAlani, s)) << s.toStdString();
-    yuru(form.data(), "a private panel");
+    ASSERT_NO_FATAL_FAILURE(yuru(form.data(), "a private panel"));
 
     // The general message panel from the room menu: its tab opens with the keyboard in its
     // line, and what the user writes there is read in its chat area.
@@ -194,7 +194,7 @@ TEST_F(ErisimYuruyusuProgramTest, TheRoomItsPanelsAndTheTableReadAsAScreenReader
     ASSERT_TRUE(QTest::qWaitFor([&] { return genel->YazismaAlani->BuifadedenKacSatirdaVar(QStringLiteral("herkese selam")) > 0; },
                                 kCap));
     EXPECT_TRUE(okunur(genel->YazismaAlani, genel->YazismaAlani->TumYazilariVer().last()));
-    yuru(form.data(), "the general message panel");
+    ASSERT_NO_FATAL_FAILURE(yuru(form.data(), "the general message panel"));
 
     // The table with its chat: what the user writes there is read in its chat area.
     dialoglaMasaAc();
@@ -212,11 +212,11 @@ TEST_F(ErisimYuruyusuProgramTest, TheRoomItsPanelsAndTheTableReadAsAScreenReader
                                 kCap))
             << yuzey()->sohbetBileseni()->yazabilir() << " " << masaAlani->TumYazilariVer().join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(okunur(masaAlani, masaAlani->TumYazilariVer().last()));
-    yuru(form.data(), "the table");
+    ASSERT_NO_FATAL_FAILURE(yuru(form.data(), "the table"));
     // The table's chat panel open: its lines are read there.
     yuzey()->sohbetBileseni()->Ac();
     ASSERT_TRUE(QTest::qWaitFor([&] { return masaAlani->isVisible(); }, kCap));
-    yuru(form.data(), "the table chat");
+    ASSERT_NO_FATAL_FAILURE(yuru(form.data(), "the table chat"));
     // The warning band with its "Başlat" button lies under the chat page: while the page is open
     // neither reports itself on show; with the page closed the button is there again.
     yuzey()->UyariBandiGoster(1, QString());
@@ -230,7 +230,7 @@ TEST_F(ErisimYuruyusuProgramTest, TheRoomItsPanelsAndTheTableReadAsAScreenReader
     EXPECT_FALSE(erisim_yuruyusu::gosteriliyor(baslatAi));
     EXPECT_FALSE(erisim_yuruyusu::gosteriliyor(QAccessible::queryAccessibleInterface(baslat->parentWidget())));
     EXPECT_EQ(erisim_yuruyusu::gorunenKontrolAdlari(form.data()).value(GetUiText(451)), 0);
-    yuru(form.data(), "the table chat over the warning band");
+    ASSERT_NO_FATAL_FAILURE(yuru(form.data(), "the table chat over the warning band"));
     ekran("accessibility_walk_table_chat.png");
     yuzey()->sohbetBileseni()->Kapat(true);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !masaAlani->isVisible(); }, kCap));
@@ -247,17 +247,17 @@ TEST_F(ErisimYuruyusuProgramTest, TheRoomItsPanelsAndTheTableReadAsAScreenReader
 TEST_F(ErisimYuruyusuProgramTest, TheMessengerAndAChatWindowReadAsAScreenReaderWalksThem)
 {
     servisBaslat();
-    ac();
+    ASSERT_NO_FATAL_FAILURE(ac());
     QApplication::setActiveWindow(form.data());
     uyeOlarakOdayaGir();
     ASSERT_FALSE(HasFatalFailure());
     TKelvozTazuOrtak *panel = messengerPaneliAc(
             [](TKelvozTazuOrtak &p) { return p.Oturum().Liste().BuKullaniciyiBul(QStringLiteral("ZEYNEP")) != nullptr; });
     ASSERT_TRUE(panel);
-    yuru(form.data(), "the messenger");
+    ASSERT_NO_FATAL_FAILURE(yuru(form.data(), "the messenger"));
 
     // A chat with ZEYNEP, from a tap on her row; her answer comes.
-    ASSERT_TRUE(kisiSatirinaDokun(*panel, QStringLiteral("ZEYNEP")));
+    ASSERT_TRUE(kisiSatirinaDokun(panel, QStringLiteral("ZEYNEP")));
     TLyOzel *zeynep = nullptr;
     ASSERT_TRUE(QTest::qWaitFor([&] {
         return (zeynep = panel->Ozeller() ? panel->Ozeller()->BuOzeliBulKullaniciAdi(QStringLiteral("ZEYNEP")) : nullptr);
@@ -269,7 +269,7 @@ TEST_F(ErisimYuruyusuProgramTest, TheMessengerAndAChatWindowReadAsAScreenReaderW
     for (const QString &satir : zeynep->YazismaAlani()->TumYazilariVer())
         EXPECT_TRUE(okunur(zeynep->YazismaAlani(), satir)) << satir.toStdString();
     ASSERT_TRUE(zeynep->Form());
-    yuru(zeynep->Form(), "the chat window");
+    ASSERT_NO_FATAL_FAILURE(yuru(zeynep->Form(), "the chat window"));
     form->activateWindow();
     panel->HandleMainTabSelected(3);
     yuru(form.data(), "the messenger's chats tab");

@@ -58,7 +58,7 @@ protected:
     {
         if (!servis)
             servisBaslat();
-        ac();
+        ASSERT_NO_FATAL_FAILURE(ac());
         uyeOlarakOdayaGir();
         if (HasFatalFailure())
             return;
@@ -67,7 +67,7 @@ protected:
     // The current client opens a table through the room's open-table dialog: its online surface.
     void masaAc()
     {
-        dialoglaMasaAc();
+        ASSERT_NO_FATAL_FAILURE(dialoglaMasaAc());
         ASSERT_TRUE(yuzey());
     }
     // The current client's surface shows a nick on a seat with his badge.
@@ -304,6 +304,7 @@ TEST_F(IkiIstemciMasaTest, TwoClientsAtOneTableTalkPlayGiveStartVoteAndLeave)
         EXPECT_TRUE(r->text.startsWith("DENEME")) << r->text.toStdString();
         yuzey()->QuickMessageChosen(1);
     });
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(QTest::qWaitFor([&] { return sohbetteVar(GetUiText(411)); }, kCap));
     EXPECT_FALSE(sohbette(GetUiText(411))->bold);
     // The own line comes back to the writer too.
@@ -315,7 +316,7 @@ TEST_F(IkiIstemciMasaTest, TwoClientsAtOneTableTalkPlayGiveStartVoteAndLeave)
         ASSERT_TRUE(g.saysAtTable(0, "MEHMET", "kolay gelsin", localsvc::argb(0, 0, 0x80)));
     });
     ASSERT_TRUE(QTest::qWaitFor([&] { return sohbetteVar("kolay gelsin"); }, kCap));
-    ikincide([&] { ASSERT_TRUE(QTest::qWaitFor([&] { return sohbetteVar("kolay gelsin"); }, kCap)); });
+    ASSERT_NO_FATAL_FAILURE(ikincide([&] { ASSERT_TRUE(QTest::qWaitFor([&] { return sohbetteVar("kolay gelsin"); }, kCap)); }));
 
     // An animation played by the owner plays on AYSE's screen at his seat.
     y->AnimasyonSecildi(8);
@@ -330,6 +331,7 @@ TEST_F(IkiIstemciMasaTest, TwoClientsAtOneTableTalkPlayGiveStartVoteAndLeave)
             }
         ekran("two_clients_animation.png");
     });
+    ASSERT_FALSE(HasFatalFailure());
 
     // A gift: the owner buys simit for AYSE through her player menu; both see it at her seat and
     // it is paid from his extra points.
@@ -355,6 +357,7 @@ TEST_F(IkiIstemciMasaTest, TwoClientsAtOneTableTalkPlayGiveStartVoteAndLeave)
         EXPECT_EQ(dmb()->OzelPuanim, 12); // the receiver pays nothing
         ekran("two_clients_gift.png");
     });
+    ASSERT_FALSE(HasFatalFailure());
 
     // The owner starts from the warning band once four sit; the deal reaches both racks.
     sunucuda([&](localsvc::GameServer &g) { ASSERT_TRUE(g.sitsAt(0, "ZEYNEP", masa, 3)); });
@@ -365,7 +368,7 @@ TEST_F(IkiIstemciMasaTest, TwoClientsAtOneTableTalkPlayGiveStartVoteAndLeave)
         return o && o->masa().raf(0).TasSayisiVer() > 0;
     };
     ASSERT_TRUE(QTest::qWaitFor(rafDolu, kCap));
-    ikincide([&] { ASSERT_TRUE(QTest::qWaitFor(rafDolu, kCap)); });
+    ASSERT_NO_FATAL_FAILURE(ikincide([&] { ASSERT_TRUE(QTest::qWaitFor(rafDolu, kCap)); }));
 
     // A removal vote about MEHMET: AYSE is asked and agrees, ZEYNEP (no client) agrees at once;
     // MEHMET goes from both tables.
@@ -377,6 +380,7 @@ TEST_F(IkiIstemciMasaTest, TwoClientsAtOneTableTalkPlayGiveStartVoteAndLeave)
         ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey()->NickEkranYerNoVer("MEHMET") == TOyunMasasiYuzey::kYerYok; },
                                     kCap));
     });
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(QTest::qWaitFor([&] { return y->NickEkranYerNoVer("MEHMET") == TOyunMasasiYuzey::kYerYok; }, kCap));
     QStringList koltuklar;
     sunucuda([&](localsvc::GameServer &g) { koltuklar = g.tableSeats(0, masa); });
@@ -395,6 +399,7 @@ TEST_F(IkiIstemciMasaTest, TwoClientsAtOneTableTalkPlayGiveStartVoteAndLeave)
         EXPECT_EQ(int(dmb()->KacilanSayim), kacilan + 1);
         EXPECT_LT(dmb()->Puanim, puan);
     });
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(QTest::qWaitFor([&] { return y->NickEkranYerNoVer("AYSE") == TOyunMasasiYuzey::kYerYok; }, kCap));
     masadanAyril();
 }
@@ -428,6 +433,7 @@ TEST_F(IkiIstemciMasaTest, AGiftGivenBeforeAWatcherComesShowsAtTheReceiversSeatF
         EXPECT_EQ(yuzey()->gosterilenHediye(yuzey()->NickEkranYerNoVer("DENEME")), 0);
         masadanAyril();
     });
+    ASSERT_FALSE(HasFatalFailure());
     masadanAyril();
 }
 
@@ -468,7 +474,7 @@ TEST_F(IkiIstemciMasaTest, AWatcherOfASilentTableReadsButCannotWriteAndTheOwnerP
     ASSERT_TRUE(QTest::qWaitFor([&] { return masadaBiliniyor("AYSE"); }, kCap));
     // The owner's line reaches the watcher; hers never reached anyone.
     y->sohbetBileseni()->SendTableChatLine("herkese selam");
-    ikincide([&] { ASSERT_TRUE(QTest::qWaitFor([&] { return sohbetteVar("herkese selam"); }, kCap)); });
+    ASSERT_NO_FATAL_FAILURE(ikincide([&] { ASSERT_TRUE(QTest::qWaitFor([&] { return sohbetteVar("herkese selam"); }, kCap)); }));
     ASSERT_TRUE(QTest::qWaitFor([&] { return sohbetteVar("herkese selam"); }, kCap));
     EXPECT_FALSE(sohbetteVar("gizli"));
     EXPECT_FALSE(sohbetteVar("ilk"));
@@ -477,7 +483,7 @@ TEST_F(IkiIstemciMasaTest, AWatcherOfASilentTableReadsButCannotWriteAndTheOwnerP
     ikincide([&] {
         masadanAyril();
         ASSERT_FALSE(HasFatalFailure());
-        koltugaDokun(masa, 1);
+        ASSERT_NO_FATAL_FAILURE(koltugaDokun(masa, 1));
         ASSERT_TRUE(QTest::qWaitFor([&] { return rozetli("AYSE") && dmb()->OyuncuMuyum == 1; }, kCap));
     });
     ASSERT_FALSE(HasFatalFailure());
@@ -487,10 +493,11 @@ TEST_F(IkiIstemciMasaTest, AWatcherOfASilentTableReadsButCannotWriteAndTheOwnerP
     ikincide([&] {
         ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey() == nullptr && dmb()->BenimMasaNo == 0; }, kCap));
         // The table she was put off does not take her back.
-        koltugaDokun(masa, 1);
+        ASSERT_NO_FATAL_FAILURE(koltugaDokun(masa, 1));
         ASSERT_TRUE(QTest::qWaitFor([&] { return katmanMetni() == GetUiText(391) + QLatin1Char('!'); }, kCap));
         EXPECT_EQ(dmb()->BenimMasaNo, 0);
     });
+    ASSERT_FALSE(HasFatalFailure());
     masadanAyril();
 }
 
@@ -512,6 +519,7 @@ TEST_F(IkiIstemciMasaTest, APlayerPutOffTheTableKeepsNoDialogOverTheRoom)
             EXPECT_FALSE(dialog()->GetFrame(k, false)) << k;
         EXPECT_TRUE(oda()->isVisible());
     });
+    ASSERT_FALSE(HasFatalFailure());
     masadanAyril();
 }
 
@@ -641,6 +649,7 @@ TEST_F(IkiIstemciMasaTest, TheTableMenuInvitesTheOtherClientWhoWatchesThenTakesA
         ASSERT_TRUE(QTest::qWaitFor([&] { return dmb()->MasaSahibimiyim == 1; }, kCap));
         masadanAyril();
     });
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(QTest::qWaitFor([&] { return masalar()->Masa(masa) == nullptr; }, kCap));
 }
 
@@ -731,7 +740,7 @@ TEST_F(IkiIstemciSaatliMasaTest, ThePlayerOnTurnWhoLetsTheMoveTimeRunOutIsWarned
             const TLyMasa *m = masalar()->Masa(masa);
             return m && m->Koltuk(bosalan) && m->Koltuk(bosalan)->bos();
         }, kCap));
-        koltugaDokun(masa, bosalan);
+        ASSERT_NO_FATAL_FAILURE(koltugaDokun(masa, bosalan));
         EXPECT_TRUE(QTest::qWaitFor([&] { return katmanMetni() == GetUiText(391) + QLatin1Char('!'); }, kCap))
             << katmanMetni().toStdString();
         EXPECT_EQ(dmb()->BenimMasaNo, 0);
@@ -744,7 +753,7 @@ TEST_F(IkiIstemciSaatliMasaTest, ThePlayerOnTurnWhoLetsTheMoveTimeRunOutIsWarned
         EXPECT_TRUE(QTest::qWaitFor([&] { return bakan.isNull() && dmb()->BenimMasaNo == 0; }, kCap));
     };
     if (bende) {
-        cikti();
+        ASSERT_NO_FATAL_FAILURE(cikti());
         ikincide(ayrilir);
     } else {
         ikincide(cikti);
@@ -857,6 +866,7 @@ TEST_F(IkiIstemciMasaTest, AnAvatarChangedAtTheTableShowsOnTheBadgesOfBothClient
                 << rozetIkonu("DENEME");
         masadanAyril();
     });
+    ASSERT_FALSE(HasFatalFailure());
     masadanAyril();
 }
 

@@ -33,7 +33,7 @@ protected:
 TEST_F(IzleyiciElYazisiProgramTest, TheWatchersHandLabelIsCoveredByNothing)
 {
     servisBaslat();
-    ac();
+    ASSERT_NO_FATAL_FAILURE(ac());
     uyeOlarakOdayaGir();
     ASSERT_FALSE(HasFatalFailure());
     uint8_t masa = 0;
@@ -46,14 +46,14 @@ TEST_F(IzleyiciElYazisiProgramTest, TheWatchersHandLabelIsCoveredByNothing)
     });
     ASSERT_GE(bos, 0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return masalar()->Masa(masa) != nullptr; }, kCap));
-    koltugaDokun(masa, -1);
+    ASSERT_NO_FATAL_FAILURE(koltugaDokun(masa, -1));
     ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey() && online() && dmb()->BenimMasaNo == masa; }, kCap));
     ASSERT_EQ(dmb()->OyuncuMuyum, 0);
     ikinciIstemci();
     ASSERT_FALSE(HasFatalFailure());
     ikincide([&] {
         ASSERT_TRUE(QTest::qWaitFor([&] { return masalar()->Masa(masa) != nullptr; }, kCap));
-        koltugaDokun(masa, bos);
+        ASSERT_NO_FATAL_FAILURE(koltugaDokun(masa, bos));
         ASSERT_TRUE(QTest::qWaitFor([&] { return dmb()->BenimMasaNo == masa && dmb()->OyuncuMuyum == 1; }, kCap));
     });
     ASSERT_FALSE(HasFatalFailure());
@@ -93,7 +93,7 @@ TEST_F(IzleyiciElYazisiProgramTest, TheWatchersHandLabelIsCoveredByNothing)
     ASSERT_GT(yazi, 40);
     EXPECT_EQ(gorunen, yazi);
     ekran("watcher_hand_label.png");
-    ayril();
+    ASSERT_NO_FATAL_FAILURE(ayril());
     ikincide([&] { ayril(); });
 }
 

@@ -83,11 +83,11 @@ TEST_F(IzleyiciSohbetProgramTest, AWatchersChatFillsTheCamerasRoomAndAPlayersKee
         ASSERT_TRUE(g.sitsAt(0, QStringLiteral("EMRE"), masa, 3));
     });
     ASSERT_FALSE(HasFatalFailure());
-    ac();
+    ASSERT_NO_FATAL_FAILURE(ac());
     uyeOlarakOdayaGir();
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(QTest::qWaitFor([&] { return masalar()->Masa(masa) != nullptr; }, kCap));
-    koltugaDokun(masa, -1);
+    ASSERT_NO_FATAL_FAILURE(koltugaDokun(masa, -1));
     ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey() && dmb()->BenimMasaNo == masa; }, kCap));
     ASSERT_EQ(dmb()->OyuncuMuyum, 0);
 
@@ -120,7 +120,7 @@ TEST_F(IzleyiciSohbetProgramTest, AWatchersChatFillsTheCamerasRoomAndAPlayersKee
     EXPECT_EQ(sol->geometry().bottom() + 1, s->kameraSeridiAlani()->y());
 
     // A player: his own table.
-    masadanAyril();
+    ASSERT_NO_FATAL_FAILURE(masadanAyril());
     dialoglaMasaAc();
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey() && dmb()->OyuncuMuyum == 1; }, kCap));

@@ -32,7 +32,7 @@ protected:
             for (const char *n : {"ALI", "VELI", "AYSE", "ZEYNEP"})
                 ASSERT_TRUE(g.crowdArrives(0, QString::fromLatin1(n), 1000));
         });
-        ac();
+        ASSERT_NO_FATAL_FAILURE(ac());
         uyeOlarakOdayaGir();
         ASSERT_FALSE(HasFatalFailure());
         dialoglaMasaAc();

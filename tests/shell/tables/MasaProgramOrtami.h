@@ -49,7 +49,7 @@ protected:
         odaListesineGir(nick, sifre);
         if (HasFatalFailure())
             return;
-        satiraDokun(0);
+        ASSERT_NO_FATAL_FAILURE(satiraDokun(0));
         ASSERT_TRUE(QTest::qWaitFor([&] { return oda() && oda()->isVisible() && masalar() && dmb()->NickListesi() &&
                                                  dmb()->NickListesi()->Gorunur(); }, kBekleme));
     }
@@ -61,7 +61,7 @@ protected:
         sunucuda([&](localsvc::GameServer &g) { ASSERT_TRUE(g.crowdArrives(0, gelen, 1000)); });
         if (HasFatalFailure())
             return;
-        ac();
+        ASSERT_NO_FATAL_FAILURE(ac());
         QApplication::setActiveWindow(form.data());
         uyeOlarakOdayaGir();
     }

@@ -51,8 +51,8 @@ TEST_F(MasaProgramTest, TablesOfARoomFromEntryToTheBestTable)
         ASSERT_TRUE(g.sitsAt(0, "VELI", 1, 2));
         ASSERT_EQ(g.openTable(0, "AYSE", ozel), 2);
     });
-    ac();
-    uyeOlarakOdayaGir();
+    ASSERT_NO_FATAL_FAILURE(ac());
+    ASSERT_NO_FATAL_FAILURE(uyeOlarakOdayaGir());
     // The room's tables: public before private, by number, with their colours and seats. The
     // colours and the seats come in packets of their own after the tables themselves.
     ASSERT_TRUE(QTest::qWaitFor([&] {
@@ -76,16 +76,16 @@ TEST_F(MasaProgramTest, TablesOfARoomFromEntryToTheBestTable)
 
     // A seat taken by someone else just before the request: the server's refusal text.
     sunucuda([&](localsvc::GameServer &g) { ASSERT_TRUE(g.sitsAt(0, "FATMA", 1, 1)); });
-    koltugaDokun(1, 1, false); // before the client has heard of her
+    ASSERT_NO_FATAL_FAILURE(koltugaDokun(1, 1, false)); // before the client has heard of her
     ASSERT_TRUE(QTest::qWaitFor([&] { return katmanMetni() == GetUiText(444); }, kCap)) << katmanMetni().toStdString();
     EXPECT_EQ(masalar()->Masa(1)->KisiSayisiVer(), 3);
 
     // A private table refuses without an invitation.
-    koltugaDokun(2, 1);
+    ASSERT_NO_FATAL_FAILURE(koltugaDokun(2, 1));
     EXPECT_EQ(katmanMetni(), GetUiText(389) + "!");
 
     // A free seat: the table opens with the user on it.
-    koltugaDokun(3, 2);
+    ASSERT_NO_FATAL_FAILURE(koltugaDokun(3, 2));
     ASSERT_TRUE(QTest::qWaitFor([&] { return parcalar()->Bekleme() != nullptr; }, kCap));
     TMasaBekleme *b = parcalar()->Bekleme();
     EXPECT_EQ(b->KoltuktakiNick(0), "MEHMET");
@@ -104,7 +104,7 @@ TEST_F(MasaProgramTest, TablesOfARoomFromEntryToTheBestTable)
     EXPECT_EQ(masalar()->Masa(3)->KisiSayisiVer(), 1);
 
     // Watching a table.
-    koltugaDokun(1, -1);
+    ASSERT_NO_FATAL_FAILURE(koltugaDokun(1, -1));
     ASSERT_TRUE(QTest::qWaitFor([&] { return parcalar()->Bekleme() != nullptr; }, kCap));
     QStringList izleyenler;
     sunucuda([&](localsvc::GameServer &g) { izleyenler = g.tableWatchers(0, 1); });
@@ -193,7 +193,7 @@ TEST_F(MasaProgramTest, TabWalksTheRoomsTablesInTheOrderTheyAreShown)
         for (const QString &n : acanlar)
             ASSERT_TRUE(g.crowdArrives(0, n, 1000));
     });
-    ac();
+    ASSERT_NO_FATAL_FAILURE(ac());
     uyeOlarakOdayaGir();
     ASSERT_FALSE(HasFatalFailure());
     for (int i = 0; i < acanlar.size(); ++i) {
@@ -234,10 +234,10 @@ TEST_F(MasaProgramTest, AnInvitedMemberWhoRefusesIsNamedInTheTableChat)
         ASSERT_TRUE(g.crowdArrives(0, "ALI", 1000));
         ASSERT_TRUE(g.crowdArrives(0, "FATMA", 1001));
     });
-    ac();
-    uyeOlarakOdayaGir();
+    ASSERT_NO_FATAL_FAILURE(ac());
+    ASSERT_NO_FATAL_FAILURE(uyeOlarakOdayaGir());
     // Open a table and invite FATMA, who refuses: the line names her.
-    dialoglaMasaAc();
+    ASSERT_NO_FATAL_FAILURE(dialoglaMasaAc());
     ASSERT_TRUE(parcalar()->Bekleme());
     parcalar()->DavetListesiniGoster();
     TfrDavetEtListe *d = katmandaBekle<TfrDavetEtListe>(1);
@@ -260,8 +260,8 @@ TEST_F(MasaProgramTest, ASeatedPlayerWhoJoinsAgainThenLeavesIsOffHisSeatAndAStra
         ASSERT_EQ(g.openTable(0, "ALI"), 1);
         ASSERT_TRUE(g.sitsAt(0, "VELI", 1, 2));
     });
-    ac();
-    uyeOlarakOdayaGir();
+    ASSERT_NO_FATAL_FAILURE(ac());
+    ASSERT_NO_FATAL_FAILURE(uyeOlarakOdayaGir());
     ASSERT_TRUE(QTest::qWaitFor([&] { return masalar()->GetMasaSayisi() == 1 && masalar()->Masa(1)->KisiSayisiVer() == 2; },
                                 kCap));
     INickListesi *liste = dmb()->NickListesi();
@@ -336,12 +336,12 @@ TEST_F(MasaProgramTest, TheFirstDealReachesTheOwnRackOfTheOnlineFrame)
         for (const char *n : {"ALI", "VELI", "AYSE"})
             ASSERT_TRUE(g.crowdArrives(0, QString::fromLatin1(n), 1000));
     });
-    ac();
-    uyeOlarakOdayaGir();
-    dialoglaMasaAc();
+    ASSERT_NO_FATAL_FAILURE(ac());
+    ASSERT_NO_FATAL_FAILURE(uyeOlarakOdayaGir());
+    ASSERT_NO_FATAL_FAILURE(dialoglaMasaAc());
     ASSERT_TRUE(parcalar()->Bekleme());
     const uint8_t masa = dmb()->BenimMasaNo;
-    uyelerOturur(masa, {"ALI", "VELI", "AYSE"});
+    ASSERT_NO_FATAL_FAILURE(uyelerOturur(masa, {"ALI", "VELI", "AYSE"}));
     ASSERT_TRUE(QTest::qWaitFor([&] { return parcalar()->Bekleme() && parcalar()->Bekleme()->KoltuktakiNick(3) == "AYSE"; }, kCap));
 
     QPointer<QWidget> cerceve = form->OyunAltYapi()->CreateOnlineGameFrame(nullptr);

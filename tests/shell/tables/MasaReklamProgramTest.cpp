@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr int kCap = 20000;
-
 class MasaReklamProgramTest : public MasaProgramTesti
 {
 protected:
@@ -43,7 +41,7 @@ protected:
     // Sits at table 1 through the room's table list.
     void otur()
     {
-        koltugaDokun(1, 2);
+        ASSERT_NO_FATAL_FAILURE(koltugaDokun(1, 2));
         ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey() != nullptr && dmb()->BenimMasaNo == 1; }, kCap));
     }
     // Leaves through the surface's own leave (the table's close button) and waits for the
@@ -64,7 +62,7 @@ TEST_F(MasaReklamProgramTest, TheTableSwitchesTheTopBarAndEveryLeaveCountsToward
         ASSERT_TRUE(g.crowdArrives(0, QStringLiteral("MEHMET"), 1200));
         ASSERT_EQ(g.openTable(0, "MEHMET"), 1);
     });
-    ac();
+    ASSERT_NO_FATAL_FAILURE(ac());
     uyeOlarakOdayaGir();
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(dmb()->ParaliCesitNom, 0);

@@ -67,7 +67,7 @@ protected:
     {
         servisBaslat();
         sunucuda([&](localsvc::GameServer &g) { ASSERT_TRUE(g.crowdArrives(0, QStringLiteral("ALI"), 1000)); });
-        ac();
+        ASSERT_NO_FATAL_FAILURE(ac());
         uyeOlarakOdayaGir();
         ASSERT_FALSE(HasFatalFailure());
         dialoglaMasaAc();
@@ -78,9 +78,9 @@ protected:
     // the table's page brought back with the strip closed.
     void alininOzelSekmesiyleMasada()
     {
-        solUstIkonaDokun();
+        ASSERT_NO_FATAL_FAILURE(solUstIkonaDokun());
         oda()->OzelMesajAc(QStringLiteral("ALI"), 0);
-        sekmeyeDokun(2);
+        ASSERT_NO_FATAL_FAILURE(sekmeyeDokun(2));
         if (oda()->OdaSekmeleriGosterimde())
             solUstIkonaDokun();
     }
@@ -137,7 +137,7 @@ TEST_F(MasaSekmesiProgramTest, TheTableTabTakesTheUserBetweenRoomAndTableAndGoes
         for (const char *n : {"ALI", "VELI"})
             ASSERT_TRUE(g.crowdArrives(0, QString::fromLatin1(n), 1000));
     });
-    ac();
+    ASSERT_NO_FATAL_FAILURE(ac());
     uyeOlarakOdayaGir();
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(sekmeler().isEmpty());
@@ -165,23 +165,23 @@ TEST_F(MasaSekmesiProgramTest, TheTableTabTakesTheUserBetweenRoomAndTableAndGoes
     // The online table lies on the patterned table background, behind everything of the frame.
     ASSERT_TRUE(yuzey()->arkaPlan());
     EXPECT_EQ(yuzey()->arkaPlan()->parentWidget(), online());
-    masaPencereninIcinde("table tab, strip hidden");
+    ASSERT_NO_FATAL_FAILURE(masaPencereninIcinde("table tab, strip hidden"));
 
     // The top-left icon shows the room's tabs above the table (its bar-open picture) and hides
     // them again.
-    solUstIkonaDokun();
+    ASSERT_NO_FATAL_FAILURE(solUstIkonaDokun());
     EXPECT_TRUE(oda()->OdaSekmeleriGosterimde());
     EXPECT_EQ(yuzey()->solUstResimAdi(), "menu_icon_b");
-    masaPencereninIcinde("table tab, strip shown");
-    solUstIkonaDokun();
+    ASSERT_NO_FATAL_FAILURE(masaPencereninIcinde("table tab, strip shown"));
+    ASSERT_NO_FATAL_FAILURE(solUstIkonaDokun());
     EXPECT_FALSE(oda()->OdaSekmeleriGosterimde());
     EXPECT_EQ(yuzey()->solUstResimAdi(), "menu_icon_g");
 
     // To the room: its page, the nick list and the general chat, the user still seated.
     QPointer<TOyunMasasiYuzey> y(yuzey());
     QPointer<TfrOnline> cerceve(online());
-    solUstIkonaDokun();
-    sekmeyeDokun(1);
+    ASSERT_NO_FATAL_FAILURE(solUstIkonaDokun());
+    ASSERT_NO_FATAL_FAILURE(sekmeyeDokun(1));
     EXPECT_EQ(oda()->AktifSanalTab(), 0);
     EXPECT_TRUE(oda()->OdaSekmeleriGosterimde());
     EXPECT_FALSE(y->isVisible());
@@ -196,7 +196,7 @@ TEST_F(MasaSekmesiProgramTest, TheTableTabTakesTheUserBetweenRoomAndTableAndGoes
     EXPECT_TRUE(oda()->GenelMesaj()->EMesaj->isVisible());
 
     // Back to the table: the same table, frame and seat; the strip steps aside again.
-    sekmeyeDokun(2);
+    ASSERT_NO_FATAL_FAILURE(sekmeyeDokun(2));
     EXPECT_EQ(oda()->AktifSanalTab(), 1);
     EXPECT_FALSE(oda()->OdaSekmeleriGosterimde());
     ASSERT_TRUE(y && cerceve);
@@ -205,7 +205,7 @@ TEST_F(MasaSekmesiProgramTest, TheTableTabTakesTheUserBetweenRoomAndTableAndGoes
     EXPECT_TRUE(y->isVisible());
     EXPECT_EQ(dmb()->MasadakiYerim, yerim);
     EXPECT_EQ(y->NickEkranYerNoVer("DENEME"), 0);
-    masaPencereninIcinde("back on the table tab");
+    ASSERT_NO_FATAL_FAILURE(masaPencereninIcinde("back on the table tab"));
 
     // Leaving: the table and its tab go, the room shows with its remaining tabs.
     y->MasadanAyril(false, QString());
@@ -227,7 +227,7 @@ TEST_F(MasaSekmesiProgramTest, ALeaversConversationTakesItsMarkOffTheTablesTopLe
         for (const QString &n : kisiler)
             ASSERT_TRUE(g.crowdArrives(0, n, 1000));
     });
-    ac();
+    ASSERT_NO_FATAL_FAILURE(ac());
     uyeOlarakOdayaGir();
     ASSERT_FALSE(HasFatalFailure());
     for (const QString &n : kisiler)
@@ -272,30 +272,30 @@ TEST_F(MasaSekmesiProgramTest, WithOneTwoAndThreeExtraTabsTheRackStaysInsideTheW
     ASSERT_FALSE(HasFatalFailure());
 
     // One extra tab (the table's).
-    solUstIkonaDokun();
-    masaPencereninIcinde("1 extra tab");
+    ASSERT_NO_FATAL_FAILURE(solUstIkonaDokun());
+    ASSERT_NO_FATAL_FAILURE(masaPencereninIcinde("1 extra tab"));
     ekran("table_tabs_1.png");
 
     // Two: a private conversation, opened without leaving the table.
     oda()->OzelMesajAc(QStringLiteral("ALI"), 0);
-    sekmeyeDokun(2);
-    solUstIkonaDokun();
+    ASSERT_NO_FATAL_FAILURE(sekmeyeDokun(2));
+    ASSERT_NO_FATAL_FAILURE(solUstIkonaDokun());
     EXPECT_EQ(sekmeler().size(), 3);
-    masaPencereninIcinde("2 extra tabs");
+    ASSERT_NO_FATAL_FAILURE(masaPencereninIcinde("2 extra tabs"));
     ekran("table_tabs_2.png");
 
     // Three: the general chat too.
     oda()->TagDugmesi(-18)->activate();
     ASSERT_TRUE(QTest::qWaitFor([&] { return oda()->GenelMesaj() != nullptr; }, kCap));
-    sekmeyeDokun(2);
-    solUstIkonaDokun();
+    ASSERT_NO_FATAL_FAILURE(sekmeyeDokun(2));
+    ASSERT_NO_FATAL_FAILURE(solUstIkonaDokun());
     EXPECT_EQ(sekmeler().size(), 4);
     EXPECT_TRUE(oda()->OdaSekmeleriGosterimde());
-    masaPencereninIcinde("3 extra tabs");
+    ASSERT_NO_FATAL_FAILURE(masaPencereninIcinde("3 extra tabs"));
     ekran("table_tabs_3.png");
     // The strip hidden again: the table takes the whole height.
-    solUstIkonaDokun();
-    masaPencereninIcinde("3 extra tabs, strip hidden");
+    ASSERT_NO_FATAL_FAILURE(solUstIkonaDokun());
+    ASSERT_NO_FATAL_FAILURE(masaPencereninIcinde("3 extra tabs, strip hidden"));
     masadanKalk();
 }
 
@@ -308,7 +308,7 @@ TEST_F(MasaSekmesiProgramTest, TheTableDoesNotMoveWhenTheMenuShowsTheRoomsTabs)
     aliOdadaykenMasaAc();
     ASSERT_FALSE(HasFatalFailure());
     // A second extra tab too: a private conversation opened from the table.
-    alininOzelSekmesiyleMasada();
+    ASSERT_NO_FATAL_FAILURE(alininOzelSekmesiyleMasada());
     ASSERT_EQ(oda()->AktifSanalTab(), 1);
     ASSERT_FALSE(oda()->OdaSekmeleriGosterimde());
     ASSERT_EQ(serit()->headers().size(), 3);
@@ -360,7 +360,7 @@ TEST_F(MasaSekmesiProgramTest, TheTableDoesNotMoveWhenTheMenuShowsTheRoomsTabs)
         ASSERT_TRUE(oda()->OdaSekmeleriGosterimde());
         ASSERT_TRUE(yuzey()->masaMenusuAcik());
         EXPECT_EQ(yerler(), once) << "strip open " << fark(yerler());
-        masaPencereninIcinde("strip open over the table");
+        ASSERT_NO_FATAL_FAILURE(masaPencereninIcinde("strip open over the table"));
         if (tur == 0)
             ekran("table_menu_tabs_open.png");
         // The menu's rows and the strip's tabs are each where they show.
@@ -384,8 +384,8 @@ TEST_F(MasaSekmesiProgramTest, TheTableDoesNotMoveWhenTheMenuShowsTheRoomsTabs)
         EXPECT_EQ(yerler(), once) << "strip closed " << fark(yerler());
     }
     // From the open strip to the room's page and back: the table is where it was.
-    dokun(ikonOrtasi);
-    sekmeyeDokun(1);
+    ASSERT_NO_FATAL_FAILURE(dokun(ikonOrtasi));
+    ASSERT_NO_FATAL_FAILURE(sekmeyeDokun(1));
     EXPECT_EQ(oda()->AktifSanalTab(), 0);
     // His own seat in the room's table list shows his avatar (the room's list does not hold his
     // own row), as the other clients show it.
@@ -396,7 +396,7 @@ TEST_F(MasaSekmesiProgramTest, TheTableDoesNotMoveWhenTheMenuShowsTheRoomsTabs)
     EXPECT_EQ(kendi->Koltuk(0)->getNick(), dmb()->Nickim);
     EXPECT_GE(dmb()->ImageNom, 1);
     EXPECT_EQ(kendi->Koltuk(0)->getIkonNo(), dmb()->ImageNom);
-    sekmeyeDokun(2);
+    ASSERT_NO_FATAL_FAILURE(sekmeyeDokun(2));
     EXPECT_EQ(oda()->AktifSanalTab(), 1);
     QApplication::processEvents();
     EXPECT_EQ(yerler(), once) << "back from the room " << fark(yerler());
@@ -411,7 +411,7 @@ TEST_F(MasaSekmesiProgramTest, WhatTheTabStripCoversIsOutOfReachOfAssistiveTechn
     aliOdadaykenMasaAc();
     ASSERT_FALSE(HasFatalFailure());
     // A second extra tab: the strip reaches further over the table.
-    alininOzelSekmesiyleMasada();
+    ASSERT_NO_FATAL_FAILURE(alininOzelSekmesiyleMasada());
     ASSERT_FALSE(oda()->OdaSekmeleriGosterimde());
     // The table's controls, and those of them whose middle a press would meet the strip at.
     const auto kontroller = [&] {
@@ -436,7 +436,7 @@ TEST_F(MasaSekmesiProgramTest, WhatTheTabStripCoversIsOutOfReachOfAssistiveTechn
         return l;
     };
     ASSERT_TRUE(seritAltindakiler().isEmpty());
-    solUstIkonaDokun();
+    ASSERT_NO_FATAL_FAILURE(solUstIkonaDokun());
     QApplication::processEvents();
     ASSERT_TRUE(oda()->OdaSekmeleriGosterimde());
     const QList<QWidget *> altinda = seritAltindakiler();
@@ -449,7 +449,7 @@ TEST_F(MasaSekmesiProgramTest, WhatTheTabStripCoversIsOutOfReachOfAssistiveTechn
     // The strip's own tabs stay on show.
     for (TMyButtonRect *h : serit()->headers())
         EXPECT_FALSE(QAccessible::queryAccessibleInterface(h)->state().invisible) << h->GetMyText().toStdString();
-    solUstIkonaDokun();
+    ASSERT_NO_FATAL_FAILURE(solUstIkonaDokun());
     QApplication::processEvents();
     ASSERT_FALSE(oda()->OdaSekmeleriGosterimde());
     for (QWidget *w : altinda)
@@ -474,7 +474,7 @@ TEST_F(MasaSekmesiProgramTest, ATapOnTheTableClosesTheTableMenuAndTheRoomsTabStr
         QApplication::processEvents();
     };
 
-    solUstIkonaDokun();
+    ASSERT_NO_FATAL_FAILURE(solUstIkonaDokun());
     QApplication::processEvents();
     ASSERT_TRUE(oda()->OdaSekmeleriGosterimde());
     ASSERT_TRUE(yuzey()->masaMenusuAcik());
@@ -508,8 +508,8 @@ TEST_F(MasaSekmesiProgramTest, FromTheRoomsPageTheWindowsCloseAndTheTablesCloseB
     ASSERT_FALSE(HasFatalFailure());
     QApplication::processEvents();
     const auto odayaGec = [&] {
-        solUstIkonaDokun();
-        sekmeyeDokun(1);
+        ASSERT_NO_FATAL_FAILURE(solUstIkonaDokun());
+        ASSERT_NO_FATAL_FAILURE(sekmeyeDokun(1));
         QApplication::processEvents();
         ASSERT_EQ(oda()->AktifSanalTab(), 0);
         ASSERT_TRUE(oda()->OdaSekmeleriGosterimde());
@@ -600,7 +600,7 @@ TEST_F(MasaSekmesiProgramTest, AClickInAGreyedPrivateFieldTakesTheKeyboardOffThe
     EXPECT_EQ(oda()->OdaSekmeleriGosterimde(), seritAcik);
     EXPECT_EQ(kabuk()->MyDialog()->GetEnUstFrame(), nullptr);
     EXPECT_TRUE(p && p->isVisible());
-    sekmeyeDokun(2);
+    ASSERT_NO_FATAL_FAILURE(sekmeyeDokun(2));
     masadanKalk();
 }
 
@@ -613,7 +613,7 @@ TEST_F(MasaSekmesiProgramTest, ThePlayerMenuRowsDoWhatTheySay)
         for (const char *n : {"ALI", "VELI"})
             ASSERT_TRUE(g.crowdArrives(0, QString::fromLatin1(n), 1000));
     });
-    ac();
+    ASSERT_NO_FATAL_FAILURE(ac());
     uyeOlarakOdayaGir();
     ASSERT_FALSE(HasFatalFailure());
     dialoglaMasaAc();
@@ -687,7 +687,7 @@ TEST_F(MasaSekmesiProgramTest, ThePlayerMenuRowsDoWhatTheySay)
     ASSERT_TRUE(oda()->Ozeller());
     EXPECT_TRUE(oda()->Ozeller()->PanelVarMi(QStringLiteral("ALI")));
     // ... and the table is one tap away, unchanged.
-    sekmeyeDokun(2);
+    ASSERT_NO_FATAL_FAILURE(sekmeyeDokun(2));
     EXPECT_EQ(yuzey(), y);
     EXPECT_EQ(oda()->AktifSanalTab(), 1);
     masadanKalk();
@@ -699,7 +699,7 @@ TEST_F(MasaSekmesiProgramTest, ThePlayerMenuRowsDoWhatTheySay)
 TEST_F(MasaSekmesiProgramTest, TheShellsSurfaceHooksEachActOrSayWhyNot)
 {
     servisBaslat();
-    ac();
+    ASSERT_NO_FATAL_FAILURE(ac());
     uyeOlarakOdayaGir();
     ASSERT_FALSE(HasFatalFailure());
     dialoglaMasaAc();
@@ -749,7 +749,7 @@ TEST_F(MasaSekmesiProgramTest, QuickPlayEntersTheRoomItFoundAndSeatsTheUser)
         ASSERT_TRUE(g.crowdArrives(0, QStringLiteral("MEHMET"), 1200));
         ASSERT_EQ(g.openTable(0, "MEHMET"), 1);
     });
-    ac();
+    ASSERT_NO_FATAL_FAILURE(ac());
     odaListesineGir();
     ASSERT_FALSE(HasFatalFailure());
     // The quick-play answer as the session reads it: the first room, table 1.

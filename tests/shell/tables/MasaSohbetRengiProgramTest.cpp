@@ -25,7 +25,7 @@ TEST_F(MasaSohbetRengiProgramTest, TheChosenColourShowsInTheTextTypedInTheTableC
 {
     servisBaslat();
     sunucuda([&](localsvc::GameServer &g) { ASSERT_TRUE(g.crowdArrives(0, QStringLiteral("ALI"), 1000)); });
-    ac();
+    ASSERT_NO_FATAL_FAILURE(ac());
     uyeOlarakOdayaGir();
     ASSERT_FALSE(HasFatalFailure());
     dialoglaMasaAc();

@@ -30,7 +30,7 @@ protected:
     {
         if (!servis)
             servisBaslat();
-        ac();
+        ASSERT_NO_FATAL_FAILURE(ac());
         uyeOlarakOdayaGir();
         ASSERT_FALSE(HasFatalFailure());
         dialoglaMasaAc();
@@ -50,7 +50,7 @@ TEST_F(MasadanAyrilisProgramTest, WhoLeavesTheRoomFromTheUsersTableLeavesItsPeop
     ASSERT_FALSE(HasFatalFailure());
     const uint8_t masa = dmb()->BenimMasaNo;
     // VELI takes a seat, ZEKI watches: both are on the page.
-    uyelerOturur(masa, {"VELI"});
+    ASSERT_NO_FATAL_FAILURE(uyelerOturur(masa, {"VELI"}));
     sunucuda([&](localsvc::GameServer &g) { g.watchesTable(0, "ZEKI", masa); });
     ASSERT_TRUE(QTest::qWaitFor([&] { return sayfada("VELI") && sayfada("ZEKI"); }, kCap));
     ASSERT_NE(yuzey()->NickEkranYerNoVer("VELI"), TOyunMasasiYuzey::kYerYok);

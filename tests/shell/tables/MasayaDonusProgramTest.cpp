@@ -32,6 +32,8 @@ protected:
     bool oturur(uint8_t masa)
     {
         koltugaDokun(masa, 0);
+        if (HasFatalFailure())
+            return false;
         const QString ret = GetUiText(486) + QStringLiteral("!");
         const bool geldi = QTest::qWaitFor([&] {
             return (parcalar()->Bekleme() != nullptr && dmb()->BenimMasaNo == masa) || katmanMetni() == ret;
@@ -49,7 +51,7 @@ TEST_F(MasayaDonusProgramTest, TheOwnerWhoOpenedATableReturnsToItFourTimesAndIsR
 {
     servisBaslat();
     sunucuda([&](localsvc::GameServer &g) { ASSERT_TRUE(g.crowdArrives(0, "ALI", 1000)); });
-    ac();
+    ASSERT_NO_FATAL_FAILURE(ac());
     uyeOlarakOdayaGir();
     ASSERT_FALSE(HasFatalFailure());
     dialoglaMasaAc();

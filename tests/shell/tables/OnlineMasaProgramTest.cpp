@@ -59,12 +59,12 @@ TEST_F(OnlineMasaProgramTest, SittingShowsTheOnlineSurfaceWithTheBadgesAndLeavin
             ASSERT_TRUE(g.crowdArrives(0, QString::fromLatin1(n), p));
         ASSERT_EQ(g.openTable(0, "MEHMET"), 1);
     });
-    ac();
-    uyeOlarakOdayaGir();
+    ASSERT_NO_FATAL_FAILURE(ac());
+    ASSERT_NO_FATAL_FAILURE(uyeOlarakOdayaGir());
     ASSERT_TRUE(QTest::qWaitFor([&] { return masalar()->GetMasaSayisi() == 1; }, kCap));
 
     // Sitting: the online surface, not the waiting view, with the own badge at the bottom.
-    koltugaDokun(1, 2);
+    ASSERT_NO_FATAL_FAILURE(koltugaDokun(1, 2));
     ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey(*this) != nullptr && dmb()->BenimMasaNo == 1; }, kCap));
     TOyunMasasiYuzey *y = yuzey(*this);
     ASSERT_TRUE(parcalar()->Ortam().MasaSekmesi());
@@ -178,9 +178,9 @@ TEST_F(ProgramMasaTest, TheSurfaceLiesOnTheOnlineGameFrameWhichTakesTheFirstDeal
         for (const char *n : {"ALI", "VELI", "AYSE"})
             ASSERT_TRUE(g.crowdArrives(0, QString::fromLatin1(n), 1000));
     });
-    ac();
-    uyeOlarakOdayaGir();
-    dialoglaMasaAc();
+    ASSERT_NO_FATAL_FAILURE(ac());
+    ASSERT_NO_FATAL_FAILURE(uyeOlarakOdayaGir());
+    ASSERT_NO_FATAL_FAILURE(dialoglaMasaAc());
     auto *y = dynamic_cast<TOyunMasasiYuzey *>(kabuk()->OyunMasasiYuzey());
     ASSERT_TRUE(y);
     auto *online = dynamic_cast<TfrOnline *>(form->frOnline());
@@ -189,7 +189,7 @@ TEST_F(ProgramMasaTest, TheSurfaceLiesOnTheOnlineGameFrameWhichTakesTheFirstDeal
     ASSERT_NE(form->OyunAltYapi()->OyunPaketThread(), nullptr);
 
     const uint8_t masa = dmb()->BenimMasaNo;
-    uyelerOturur(masa, {"ALI", "VELI", "AYSE"});
+    ASSERT_NO_FATAL_FAILURE(uyelerOturur(masa, {"ALI", "VELI", "AYSE"}));
     ASSERT_TRUE(QTest::qWaitFor([&] { return y->NickEkranYerNoVer("AYSE") != TOyunMasasiYuzey::kYerYok; }, kCap));
 
     OyunuBaslatGonder(*dmb());
