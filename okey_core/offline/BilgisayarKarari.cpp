@@ -430,6 +430,13 @@ bool AtisIzniKalir(const IstakaModel &raf, const acma::AcmaAlaniModel &alan, uin
     return false;
 }
 
+bool SeriAcHamlesi(IstakaModel &raf, acma::AcmaAlaniModel &alan)
+{
+    const int once = alan.OTurAcilanlarinSayisi();
+    const bool hepsi = alan.SeriAcProc(raf);
+    return hepsi || alan.OTurAcilanlarinSayisi() > once;
+}
+
 SolKarari DecideTakeLeftDiscard(IstakaModel &raf, CekilecekVeAtilanTaslarModel &piles, acma::AcmaAlaniModel &alan, uint8_t seat,
                                 uint8_t opened, std::vector<OkeyTile> &artanlar1)
 {
@@ -502,7 +509,7 @@ bool SoldanAlipAcar(IstakaModel &raf, const CekilecekVeAtilanTaslarModel &piles,
         ArrangeRackBestMelds(raf, piles, tamam, artanlar, eksik);
         acar = SeriAcmaKarari(raf, alan, tamam, eksik, artanlar, soldaki.deger()) &&
                AtisIzniKalir(raf, alan, 0, AlisDurumu{true, false, soldaki.deger()},
-                             [](IstakaModel &r, acma::AcmaAlaniModel &a) { return a.SeriAcProc(r); });
+                             SeriAcHamlesi);
     }
     raf.TaslariTemizle();
     for (const auto &[h, t] : duzen)

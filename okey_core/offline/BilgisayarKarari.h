@@ -85,6 +85,13 @@ using AlanHamlesi = std::function<bool(IstakaModel &, acma::AcmaAlaniModel &)>;
 bool AtisIzniKalir(const IstakaModel &raf, const acma::AcmaAlaniModel &alan, uint8_t acti, const AlisDurumu &alis,
                    const AlanHamlesi &hamle);
 
+// The opening with runs as a computer seat's move (SeriAcProc on its rack): true when it laid
+// tiles in this turn. The opening lays the rack's runs and sets one after another and the area
+// refuses the rack's last tile; SeriAcProc then answers false while the groups laid before that
+// tile stay on the area. The seat has opened with them (its discard records the opening, as a
+// person's does), so the turn goes by what was laid, as the trial of the move does.
+bool SeriAcHamlesi(IstakaModel &raf, acma::AcmaAlaniModel &alan);
+
 // The take-left decision of a seat (opened: its opening state). The rack keeps the trial
 // arrangement without the trial tile. artanlar1 receives the leftovers without the tile.
 // A seat that has not opened takes the tile only when it then opens with it in the same turn

@@ -500,9 +500,6 @@ void OfflineOyun::dizRaf(std::vector<OkeyTile> &artanlar)
 }
 
 namespace {
-// The opening with runs as a move of the computer seat (izinliyseYap).
-bool seriAc(IstakaModel &raf, acma::AcmaAlaniModel &alan) { return alan.SeriAcProc(raf); }
-
 // Adding to laid melds as such a move, with the okey flag `okeyiIsle`; the out flag of the move
 // goes to `okeyiSordumVeyaIsledim` (the move made on the table writes it last).
 AlanHamlesi isle(bool &okeyiSordumVeyaIsledim, bool okeyiIsle)
@@ -587,7 +584,7 @@ void OfflineOyun::b3Diz()
     if (m_sericift == 0) {
         // A tile taken from the left must be in the opening (the discard permission's rule).
         const TRakamRenk soldan = m_yonetici->getYandanCektim() ? m_yonetici->getSoldanAlinan() : kTasYok;
-        if (SeriAcmaKarari(raf, *m_alan, m_tamam1, m_eksik1, m_artan1, soldan) && izinliyseYap(seriAc)) {
+        if (SeriAcmaKarari(raf, *m_alan, m_tamam1, m_eksik1, m_artan1, soldan) && izinliyseYap(SeriAcHamlesi)) {
             m_yeniSeriActim = true;
             m_alan->KacActiBalonundaGoster(true);
             m_tekrarDizicez = true;
@@ -596,7 +593,7 @@ void OfflineOyun::b3Diz()
         }
     } else if (m_sericift == 1) {
         if (AticakDuzgunTasKaliyormu(m_artan1, raf, *m_alan)) {
-            izinliyseYap(seriAc);
+            izinliyseYap(SeriAcHamlesi);
             m_tekrarDizicez = true;
             sonraki(6, &OfflineOyun::b5SeriSonrasi);
             return;
@@ -631,7 +628,7 @@ void OfflineOyun::b6OkeySonrasi()
     m_artan1.clear();
     dizRaf(m_artan1);
     if (AticakDuzgunTasKaliyormu(m_artan1, raf, *m_alan)) {
-        izinliyseYap(seriAc);
+        izinliyseYap(SeriAcHamlesi);
         m_tekrarDizicez = true;
         sonraki(6, &OfflineOyun::b6Isle);
         return;

@@ -8,7 +8,8 @@
 // A computer seat makes only the moves a person's rules allow: a game fails where a computer
 // seat discards a tile the discard permission refuses a person, or lays tiles the rules refuse
 // and the game's guard collects them back before its discard (--no-fix: the guard is off, and
-// such tiles stay on the area until the discard's checks fail the game). The last line counts
+// such tiles stay on the area until the discard's checks fail the game), or discards after
+// laying tiles in its turn as a seat that has not opened. The last line counts
 // the failed games, the lays collected back and the refused discards. --game I plays game I of
 // the run alone (the same game as in the whole run).
 //
@@ -198,6 +199,10 @@ struct OfflineDenetcisi final : IOfflineOlaylar
         }
         if (a.OTurAcilanlarinSayisi() != 0 && !(a.RunSegmentsComplete() && a.PairSlotsComplete()))
             fail("laid melds the rules refuse at a discard");
+        // Tiles laid in this turn open a seat that had not opened, by its discard at the latest
+        // (the opening that lays all but the rack's last tile too).
+        if (a.OTurAcilanlarinSayisi() != 0 && g.ortak().getSeriActiCiftActi(seat) == 0)
+            fail("seat " + std::to_string(seat) + " laid tiles and discarded as a seat that has not opened");
         if (openedAtTurnStart[seat] == 0 && g.ortak().getSeriActiCiftActi(seat) != 0) {
             // The limit as it stood when the turn began (51 raises it with each opening).
             const int total = a.ActiklariminToplaminiver();

@@ -98,6 +98,46 @@ TEST(BilgisayarKarari, ASeatOpensWithItsRunsAndSetsOnceTheyReachTheLimit)
     EXPECT_FALSE(BilgisayarAcilisi(gorus({{1, 1}, {2, 1}, {3, 1}, {9, 4}, {13, 2}, {4, 3}})).has_value());
 }
 
+TEST(BilgisayarKarari, ASeatThatTakesTheLeftTileOpensWithItEvenWhenItsLastTileIsRefused)
+{
+    // Indicator blue 3: the okey is blue 4. The left neighbour's last discard, blue 2, makes a
+    // set of 2s; with it every tile of the rack stands in a run or a set, the second set of 2s
+    // (red, black and both okeys) too, so the opening lays all but the rack's last tile,
+    // which the area refuses. The groups before it stand (the set of 2s with one okey): the
+    // seat has opened with the tile it took, and its last tile, the other okey, is its discard.
+    BilgisayarGorusu g;
+    g.seat = 1;
+    g.deste = {{3, 3}, {11, 4}};
+    g.rafDuzeni = {{0, 1, {10, 4}}, {1, 1, {11, 4}}, {2, 1, {12, 4}}, {4, 1, {4, 1}},  {5, 1, {5, 1}},
+                   {6, 1, {6, 1}},  {7, 1, {7, 1}},  {9, 1, {1, 4}},  {10, 1, {2, 4}}, {11, 1, {3, 4}},
+                   {12, 1, {4, 4}}, {13, 1, {5, 4}}, {15, 1, {2, 1}}, {16, 1, {2, 2}}, {17, 1, {4, 3}},
+                   {0, 2, {6, 1}},  {1, 2, {6, 2}},  {2, 2, {6, 3}},  {4, 2, {2, 1}},  {6, 2, {2, 2}},
+                   {7, 2, {4, 3}}};
+    for (const AlanTasi &h : g.rafDuzeni)
+        g.raf.push_back(h.tas);
+    g.atilanlar[0] = {{13, 2}, {8, 4}, {5, 2}, {13, 4}};
+    g.atilanlar[1] = {{9, 2}, {6, 2}, {7, 3}, {9, 3}, {4, 1}};
+    g.atilanlar[2] = {{13, 1}, {7, 2}, {11, 1}, {5, 1}, {1, 2}};
+    g.atilanlar[3] = {{13, 3}, {12, 2}, {9, 1}, {8, 2}, {13, 3}, {2, 3}};
+    g.gorulenler = {{3, 3}, {13, 3}, {9, 2}, {13, 1}, {13, 2}, {12, 2}, {6, 2}, {7, 2}, {8, 4}, {9, 1}, {7, 3},
+                    {11, 1}, {7, 1}, {8, 2}, {9, 3}, {5, 1}, {5, 2}, {13, 3}, {4, 1}, {1, 2}, {13, 4}, {2, 3}};
+    // The right neighbour opened with runs in an earlier turn.
+    g.actilar = {0, 0, 0, 1};
+    g.alan = {{5, 1, {5, 4}},   {6, 1, {6, 4}},   {7, 1, {7, 4}},   {8, 2, {8, 1}},  {9, 2, {8, 2}},
+              {10, 2, {8, 3}},  {10, 3, {10, 1}}, {11, 3, {10, 2}}, {12, 3, {10, 3}}, {11, 4, {12, 3}},
+              {12, 4, {12, 1}}, {13, 4, {12, 2}}, {7, 5, {7, 1}},   {8, 5, {7, 3}},  {9, 5, {7, 4}}};
+    const BilgisayarTuru tur = BilgisayarTuruOyna(g);
+    // The blue 2 comes from the left, every tile but one goes onto the area as the wire's
+    // packets, the seat's opening is told with its total, and the okey left over is the discard.
+    EXPECT_EQ(tur.alis, BilgisayarTuru::Alis::Sol);
+    EXPECT_EQ(tur.acti, 1);
+    EXPECT_EQ(tur.seriToplam, 100) << "all but one tile laid: an opening under the limit stands";
+    EXPECT_EQ(tur.alanPaketleri.size(), g.raf.size());
+    ASSERT_TRUE(tur.atilan.has_value());
+    EXPECT_EQ(*tur.atilan, (TRakamRenk{4, 3}));
+    EXPECT_TRUE(tur.raf.empty());
+}
+
 TEST(BilgisayarKarari, EachMeldGoesIntoTheFirstEmptyRunHalf)
 {
     const std::vector<std::vector<TRakamRenk>> perler = {{{1, 1}, {2, 1}, {3, 1}}, {{7, 2}, {7, 3}, {7, 4}}};
