@@ -40,6 +40,8 @@
 #include "ui/controls/ImageButtons.h"
 #include "ui/controls/YazismaAlani.h"
 
+#include <QAccessible>
+#include <QColor>
 #include <QElapsedTimer>
 #include <QApplication>
 #include <QPointer>
@@ -1535,6 +1537,43 @@ protected:
         });
         return tutuluyor;
     }
+    // DENEME's badge of AYSE's seat as it is drawn (its nick and the nick's colour) and as a
+    // screen reader reads it.
+    struct Rozet
+    {
+        QString yazi, ad;
+        QColor renk;
+    };
+    Rozet ayseninRozeti() const
+    {
+        const TSkorNick *r = yuzey() ? yuzey()->skorNick(yuzey()->GercekYeriEkranaCevir(m_ayse)) : nullptr;
+        if (!r)
+            return {};
+        return {r->GosterilenNick(), QAccessible::queryAccessibleInterface(const_cast<TSkorNick *>(r))->text(QAccessible::Name),
+                r->NickCizimRengi()};
+    }
+    // DENEME's badge of AYSE's seat keeps it for her: her nick, faded, no "otur", read as MEHMET's
+    // table list reads the seat.
+    void denemeninRozetiTutuyor()
+    {
+        const Rozet r = ayseninRozeti();
+        EXPECT_EQ(r.yazi, QStringLiteral("ayse"));
+        EXPECT_EQ(r.renk, QColor(Qt::gray));
+        EXPECT_EQ(r.ad, QStringLiteral("AYSE: ") + GetUiText(445));
+        ucuncude([&] {
+            const TLyMasa *m = masalar()->Masa(m_masa);
+            ASSERT_TRUE(m);
+            EXPECT_EQ(r.ad, m->DugmeErisimAdi(m_ayse));
+        });
+    }
+    // DENEME's badge of AYSE's seat offers it again, to the eye and to a screen reader.
+    void denemeninRozetiOturSunar()
+    {
+        const Rozet r = ayseninRozeti();
+        EXPECT_EQ(r.yazi, GetUiText(439));
+        EXPECT_NE(r.renk, QColor(Qt::gray));
+        EXPECT_EQ(r.ad, QStringLiteral("%1: %2. yer").arg(GetUiText(439)).arg(m_ayse + 1));
+    }
     // The user's table right now: the warning band shows 455 and his move is not his to make.
     void yarimKaldiBekliyor()
     {
@@ -1588,8 +1627,9 @@ protected:
 // computer players' wait after her window puts a computer player on her seat, announced at
 // DENEME's table; or her program is closed and a new one logs her in, which within her window
 // sits her back as her own program would, and after it lets her sit on her free seat. DENEME's
-// table chat says she went from the room, not that she left the table, and MEHMET's table list
-// keeps her seat for her (no "otur") for her window only. DENEME's table is whole again and he plays on, with AYSE when she sits, to the
+// table chat says she went from the room, not that she left the table; MEHMET's table list and
+// DENEME's badge of her seat keep it for her (her nick faded, no "otur", a tap says the table
+// waits for her) for her window only. DENEME's table is whole again and he plays on, with AYSE when she sits, to the
 // game's end: every client shows the service's points for both of them, and each player's alert
 // the game's own change.
 TEST_P(DusenOyuncuProgramTest, AfterADropTheTableWaitsForTheWindowOnlyAndEveryClientKeepsTheServicesPoints)
@@ -1669,6 +1709,17 @@ TEST_P(DusenOyuncuProgramTest, AfterADropTheTableWaitsForTheWindowOnlyAndEveryCl
         EXPECT_EQ(dmb()->BenimMasaNo, 0);
     });
     ASSERT_FALSE(HasFatalFailure());
+    // At her table DENEME's badge of her seat keeps it for her as well; he taps it and is told
+    // the table waits for her, and nothing goes to the service.
+    denemeninRozetiTutuyor();
+    {
+        TSkorNick *r = y->skorNick(y->GercekYeriEkranaCevir(ayse));
+        ASSERT_TRUE(r);
+        QTest::mouseClick(r, Qt::LeftButton, {}, r->rect().center());
+        EXPECT_EQ(y->sonIpucu(), GetUiText(445));
+        EXPECT_EQ(dmb()->MasadakiYerim, benim);
+        EXPECT_EQ(dmb()->OyuncuMuyum, 1);
+    }
 
     // The computer players' wait passes within her window: her seat stays hers.
     zamanGecer(kDoldurma);
@@ -1677,6 +1728,7 @@ TEST_P(DusenOyuncuProgramTest, AfterADropTheTableWaitsForTheWindowOnlyAndEveryCl
     EXPECT_EQ(koltuklar.value(ayse), QString());
     yarimKaldiBekliyor();
     EXPECT_TRUE(mehmetteTutuluyor());
+    denemeninRozetiTutuyor();
 
     const int64_t pencere = localsvc::GameServer::kDroppedSeatKeptMs;
     bool ayseMasada = true;
@@ -1684,6 +1736,7 @@ TEST_P(DusenOyuncuProgramTest, AfterADropTheTableWaitsForTheWindowOnlyAndEveryCl
     switch (d.son) {
     case DusmeSonu::Zamaninda:
         zamanGecer(pencere - 1 - kDoldurma);
+        denemeninRozetiTutuyor(); // to the last moment of her window
         ikincide([&] {
             tekrarBaglanipMasayaDon();
             ASSERT_FALSE(HasFatalFailure());
@@ -1694,12 +1747,14 @@ TEST_P(DusenOyuncuProgramTest, AfterADropTheTableWaitsForTheWindowOnlyAndEveryCl
     case DusmeSonu::SureBitince:
         zamanGecer(pencere - kDoldurma);
         EXPECT_FALSE(mehmetteTutuluyor()) << "her window is over: the seat is offered again";
+        denemeninRozetiOturSunar();
         ikincide([&] { ayseGecDoner(); });
         ASSERT_FALSE(HasFatalFailure());
         ayseKoltugunaOturur();
         break;
     case DusmeSonu::YeniProgramZamaninda:
         zamanGecer(pencere - 1 - kDoldurma);
+        denemeninRozetiTutuyor();
         ayseYeniProgramla();
         ASSERT_FALSE(HasFatalFailure());
         ikincide([&] {
@@ -1716,6 +1771,7 @@ TEST_P(DusenOyuncuProgramTest, AfterADropTheTableWaitsForTheWindowOnlyAndEveryCl
     case DusmeSonu::YeniProgramSureBitince:
         zamanGecer(pencere - kDoldurma);
         EXPECT_FALSE(mehmetteTutuluyor()) << "her window is over: the seat is offered again";
+        denemeninRozetiOturSunar();
         ayseYeniProgramla();
         ASSERT_FALSE(HasFatalFailure());
         ayseKoltugunaOturur();
@@ -1723,6 +1779,7 @@ TEST_P(DusenOyuncuProgramTest, AfterADropTheTableWaitsForTheWindowOnlyAndEveryCl
     case DusmeSonu::BilgisayarOturdu: {
         zamanGecer(pencere - kDoldurma);
         EXPECT_FALSE(mehmetteTutuluyor()) << "her window is over: the seat is offered again";
+        denemeninRozetiOturSunar();
         sunucuda([&](localsvc::GameServer &g) { koltuklar = g.tableSeats(0, m_masa); });
         EXPECT_EQ(koltuklar.value(ayse), QString()) << "no computer player before its wait";
         zamanGecer(kDoldurma);
@@ -1743,6 +1800,13 @@ TEST_P(DusenOyuncuProgramTest, AfterADropTheTableWaitsForTheWindowOnlyAndEveryCl
     ASSERT_TRUE(QTest::qWaitFor([&] { return !y->uyarilar()->BantGosterimde() && siraBende(benim); }, kCap));
     EXPECT_TRUE(altYapi()->HamleYapabilirmiyim());
     EXPECT_TRUE(y->hamleSuresi()->sayiyor());
+    if (ayseMasada) {
+        // Her badge is hers again, as any player's.
+        const Rozet r = ayseninRozeti();
+        EXPECT_EQ(r.yazi, QStringLiteral("ayse"));
+        EXPECT_NE(r.renk, QColor(Qt::gray));
+        EXPECT_EQ(r.ad, ayseNick);
+    }
     // Her points: the service's, her own client's, and DENEME's and MEHMET's view of her.
     EXPECT_EQ(servistekiPuan(ayseNick), ayseSimdi);
     ikincide([&] { EXPECT_EQ(dmb()->Puanim, ayseSimdi); });
