@@ -12,6 +12,7 @@
 #include "tables/IMasaYuzeyIslemleri.h"
 #include "tables/ITableSurface.h"
 #include "tables/OyunMasasiYuzey.h"
+#include "tables/SkorNick.h"
 #include "tables/TablesLog.h"
 #include "ui/base/TextMetrics.h"
 #include "ui/dialogs/DmMyDialog.h"
@@ -151,7 +152,10 @@ TLyMasa::TLyMasa(QWidget *parent, IMasaOrtami &ortam, TMasaResimleri &resimler, 
     }
     setAttribute(Qt::WA_OpaquePaintEvent, false);
     m_tutmaBitti.setSingleShot(true);
-    connect(&m_tutmaBitti, &QTimer::timeout, this, [this] { update(); });
+    connect(&m_tutmaBitti, &QTimer::timeout, this, [this] {
+        update();
+        emit koltukTutmasiDegisti();
+    });
 }
 
 TLyMasa::~TLyMasa() = default;
@@ -213,6 +217,8 @@ bool TLyMasa::KoltukTutuluyor(int i) const
     const TDMBaglantiIsleri *dmb = m_ortam.Dmb();
     return k && dmb && MasaOzellik.oyunbasladi == 1 && k->tutuluyor(dmb->Simdi());
 }
+
+QString TLyMasa::TutulanNick(int i) const { return KoltukTutuluyor(i) ? Koltuk(i)->tutulanNick() : QString(); }
 
 TLyMasa::TNickYazisi TLyMasa::NickYazisi(int i) const
 {
@@ -323,6 +329,7 @@ bool TLyMasa::AdamiMasadanKaldir(const QString &mesaj, bool sistemdenCikti, cons
             const int64_t pencere = dmb->DusupGeriGelmeSuresi();
             m_koltuklar[size_t(koltuk)].Tut(Nick, dmb->Simdi() + pencere);
             m_tutmaBitti.start(int(std::clamp<int64_t>(pencere, 0, 24 * 3600 * 1000)));
+            emit koltukTutmasiDegisti();
         }
         if (KisiSayisiVer() == 0 && (yenimasaSahibi.isEmpty() || yenimasaSahibi == Nick)) {
             kaldir = true;
@@ -444,9 +451,15 @@ void TLyMasa::IkonunuDegistir(const QString &Nick, uint8_t ikonNo)
 void TLyMasa::SetOyunBasladi(uint8_t deger, bool renkAyar)
 {
     MasaOzellik.oyunbasladi = deger;
-    if (deger == 0) // no game waits for a dropped player any more
-        for (TKoltuk &k : m_koltuklar)
+    if (deger == 0) { // no game waits for a dropped player any more
+        bool tutuluyordu = false;
+        for (TKoltuk &k : m_koltuklar) {
+            tutuluyordu = tutuluyordu || !k.tutulanNick().isEmpty();
             k.TutmayiBirak();
+        }
+        if (tutuluyordu)
+            emit koltukTutmasiDegisti();
+    }
     if (renkAyar)
         MasaRenkAyarla();
 }
@@ -540,7 +553,7 @@ bool TLyMasa::OturaBasOrtak(int yerno)
     TDMBaglantiIsleri *dmb = m_ortam.Dmb();
     if (!dmb)
         return false;
-    if (KoltukTutuluyor(yerno) && m_koltuklar[size_t(yerno)].tutulanNick() != dmb->Nickim) {
+    if (const QString tutulan = TutulanNick(yerno); !tutulan.isEmpty() && tutulan != dmb->Nickim) {
         ipucu(GetUiText(445), 4000, true); // the service would refuse it in the same words
         return false;
     }
@@ -782,7 +795,7 @@ QString TLyMasa::DugmeErisimAdi(int indis) const
         return {};
     // An empty seat names its table and place, so each one reads apart from the others.
     if (KoltukTutuluyor(indis))
-        return QStringLiteral("%1: %2").arg(k->tutulanNick(), GetUiText(445));
+        return TSkorNick::KoltukBeklemeAdi(k->tutulanNick());
     return k->bos() ? QStringLiteral("Otur: %1 %2, %3. yer").arg(GetUiText(492)).arg(Masano).arg(indis + 1)
                     : k->getNick();
 }

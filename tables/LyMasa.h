@@ -121,6 +121,9 @@ public:
     // A free seat the running game keeps for its player whose connection dropped, while his time
     // runs: it shows his nick faded instead of "otur", and a tap says the table waits for him.
     bool KoltukTutuluyor(int i) const;
+    // The nick of the dropped player seat i is kept for while KoltukTutuluyor; empty otherwise.
+    // The table surface's badge of that seat asks here too, so both show one kept time.
+    QString TutulanNick(int i) const;
     // Where and how a seat's nick is written: its box (the seat's width, from the lower edge of
     // the seat's score ring to the seat's bottom, or to the option strip's top where the strip
     // lies over the seat, so neither the ring, the strip nor another seat's picture covers it),
@@ -185,6 +188,10 @@ public:
     // What a seat's key (indis 0..3) or the eye's (-1) is named; asked only by its key.
     QString DugmeErisimAdi(int indis) const;
     QWidget *KoltukDugmesi(int i) const { return (i >= 0 && i < kackisilik) ? m_koltukDugmeleri[size_t(i)] : nullptr; }
+
+signals:
+    // A seat began or ended being kept for a dropped player (her time ran out, the game ended).
+    void koltukTutmasiDegisti();
 
 protected:
     void paintEvent(QPaintEvent *e) override;

@@ -89,6 +89,7 @@ TLyMasa *TMasaListesi::MasaOlustur(uint8_t Masano, const QString &Nick, int32_t 
         return nullptr;
     auto *m = new TLyMasa(GetLyZemin(), m_ortam, *m_resimler, MasaOzellik, Masano, Nick, puan, masadakiYeri, ikonNo,
                           odayaGiris);
+    connect(m, &TLyMasa::koltukTutmasiDegisti, this, [this, Masano] { emit koltukTutmasiDegisti(Masano); });
     // A table number names one table: a second "opened" for a number already listed is that
     // table opened anew, so its entry is replaced in place (the list never holds two entries
     // of one number, and a flood of such packets cannot grow it).

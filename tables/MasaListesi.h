@@ -56,6 +56,10 @@ public:
     double MasaBosluk() const { return masaBosluk; }
     int Sutun() const;
 
+signals:
+    // A seat of table masano began or ended being kept for a dropped player.
+    void koltukTutmasiDegisti(uint8_t masano);
+
 protected:
     void resizeEvent(QResizeEvent *e) override;
 

@@ -30,7 +30,8 @@ TSkorNick *TMasaRozetleri::Kur(uint8_t ekranYerNo, float boyutCarpan, QPointF ye
 {
     return yuzeyparcalari::RozetKur(
             m_zemin, m_kabuk, ekranYerNo, [this](TSkorNick *, const QString &, uint8_t s) { m_sahip.HandleBadgeClick(s); },
-            boyutCarpan, m_resimYukle, yer, [this](uint8_t e) { return m_sahip.RozetinGercekYeri(e); });
+            boyutCarpan, m_resimYukle, yer, [this](uint8_t e) { return m_sahip.RozetinGercekYeri(e); },
+            [this](uint8_t e) { return m_sahip.RozetinTutulanNicki(e); });
 }
 
 TSkorNick *TMasaRozetleri::rozet(uint8_t ekranYerNo) const
@@ -178,6 +179,13 @@ void TMasaRozetleri::SetSkorFontColor(TAlphaColor renk)
     for (auto &r : m_skorNickler)
         if (r)
             r->SetSkorFontColor(renk);
+}
+
+void TMasaRozetleri::TutmaDegisti()
+{
+    for (auto &r : m_skorNickler)
+        if (r)
+            r->TutmaDegisti();
 }
 
 void TMasaRozetleri::SureBarlariniKaldir()

@@ -30,6 +30,9 @@ public:
     virtual void HandleBadgeClick(uint8_t ekranYerNo) = 0;
     // The real seat of the table a screen seat shows (the names of empty seats use it).
     virtual uint8_t RozetinGercekYeri(uint8_t ekranYerNo) const = 0;
+    // The dropped player the running game keeps a screen seat's free place for (empty: none;
+    // a table against the computer keeps none).
+    virtual QString RozetinTutulanNicki(uint8_t) const { return {}; }
 };
 
 class TMasaRozetleri
@@ -76,6 +79,8 @@ public:
     void SetHitTest(bool deger);
     void SetNickFontColor(TAlphaColor renk);
     void SetSkorFontColor(TAlphaColor renk);
+    // Whom the seats are kept for may have changed: every badge is drawn and named again.
+    void TutmaDegisti();
     // Takes the time bar off every badge that shows one.
     void SureBarlariniKaldir();
     // Builds the badges again at a new size factor, keeping what they show and where they stand;

@@ -747,7 +747,17 @@ void TOyunMasasiYuzey::GonderimVeSetEtmeOrtak(uint8_t ozellikNo, uint8_t deger)
     konusmaOzeligiAyarla();
 }
 
-void TOyunMasasiYuzey::MasaListesiniBagla(TMasaListesi *liste) { m_masaListesi = liste; }
+void TOyunMasasiYuzey::MasaListesiniBagla(TMasaListesi *liste)
+{
+    if (m_masaListesi)
+        disconnect(m_masaListesi, nullptr, this, nullptr);
+    m_masaListesi = liste;
+    if (liste)
+        connect(liste, &TMasaListesi::koltukTutmasiDegisti, this, [this](uint8_t masano) {
+            if (masano == m_masano && m_rozetler)
+                m_rozetler->TutmaDegisti();
+        });
+}
 
 TfrMasaOzellikleri *TOyunMasasiYuzey::acikMasaOzellikleri() const
 {

@@ -345,6 +345,9 @@ public:
     void HandleBackgroundTimer();
     void HandleBadgeClick(uint8_t ekranYerNo) override;
     uint8_t RozetinGercekYeri(uint8_t ekranYerNo) const override { return EkraniGercekYereCevir(ekranYerNo); }
+    // The dropped player whose free seat the running game keeps for her, as the room's table
+    // list keeps it (one kept time for the list and the badge); empty for a seat anybody may take.
+    QString RozetinTutulanNicki(uint8_t ekranYerNo) const override;
     void ShowNickMenu(const QString &nick) override;
     // The server asks the user's vote on putting a nick off; an answer to the user's own vote.
     void OylamaileAtSor(const QString &Nick);
@@ -366,8 +369,9 @@ public:
     // Takes over the adapter the surface talks through (the factory on the session module).
     void baglantiyiSahiplen(std::unique_ptr<IMasaYuzeyBaglantisi> b);
     // The room's table list, whose entry of this table follows the game's start and end and the
-    // options the user changes here. The table-event dispatcher lends it when the surface is
-    // made; none (tests, pictures): no list to keep.
+    // options the user changes here, and which keeps a dropped player's seat for her (the badges
+    // show it). The table-event dispatcher lends it when the surface is made; none (tests,
+    // pictures): no list to keep.
     void MasaListesiniBagla(TMasaListesi *liste);
     // The table-properties dialog open on the dialog module's layer 1 (none when closed).
     TfrMasaOzellikleri *acikMasaOzellikleri() const;

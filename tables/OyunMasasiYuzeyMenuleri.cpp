@@ -259,6 +259,12 @@ void TOyunMasasiYuzey::HandleBadgeClick(uint8_t s)
     const uint8_t gercek = EkraniGercekYereCevir(s);
     const QString nick = NickVer(gercek);
     if (nick.isEmpty()) {
+        // A seat the running game keeps for its dropped player: the service would refuse any
+        // other sitter in these words, so nothing is asked of it.
+        if (const QString tutulan = RozetinTutulanNicki(s); !tutulan.isEmpty() && tutulan != m_baglanti->Nickim()) {
+            Ipucu(GetUiText(445), 4000, 1);
+            return;
+        }
         // No seat change in the middle of a camera conversation: someone the player watches or
         // who watches him would lose the picture.
         if (OyuncuMuyum() && m_kameralar && m_kameralar->IzledigimveyaIzleyenVarMi()) {

@@ -8,6 +8,7 @@
 
 #include "tables/OyunMasasiYuzeyOrtak.h"
 #include "common/Rounding.h"
+#include "tables/MasaListesi.h"
 #include "ui/base/ImageWidget.h"
 #include "ui/controls/MyAnimImage.h"
 #include "ui/controls/SohbetBalonu.h"
@@ -66,6 +67,15 @@ void TOyunMasasiYuzey::IkonunuDegistir(const QString &Nick, int ikonNo)
     const uint8_t yer = m_durum->IkonDegisti(Nick, ikonNo);
     if (TSkorNick *r = yer < m_kackisilik ? skorNick(GercekYeriEkranaCevir(yer)) : nullptr)
         r->IkonunuDegistir(ikonNo);
+}
+
+QString TOyunMasasiYuzey::RozetinTutulanNicki(uint8_t ekranYerNo) const
+{
+    const uint8_t gercek = EkraniGercekYereCevir(ekranYerNo);
+    const TLyMasa *m = m_masaListesi ? m_masaListesi->Masa(m_masano) : nullptr;
+    if (!m || gercek >= m_kackisilik || !NickVer(gercek).isEmpty() || !GetOyunBasladi())
+        return {};
+    return m->TutulanNick(gercek);
 }
 
 QString TOyunMasasiYuzey::NickVer(uint8_t gercekYerNo) const

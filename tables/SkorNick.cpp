@@ -36,21 +36,25 @@ ui::RectWidget *IsikYap(QWidget *parent, const char *ad, double opaklik)
 } // namespace
 
 TSkorNick::TSkorNick(QWidget *parent, IAltYapiKabuk *kabuk, uint8_t Ekryerno, TSkorNickClicked tiklandi,
-                     float boyutCarpan, TSkorNickResimYukle resimYukle, TSkorNickGercekYer gercekYer)
+                     float boyutCarpan, TSkorNickResimYukle resimYukle, TSkorNickGercekYer gercekYer,
+                     TSkorNickTutulan tutulan)
     : QWidget(parent), frOyunAltYapi(kabuk), m_resimYukle(std::move(resimYukle)), sNClicked(std::move(tiklandi)),
-      m_gercekYer(std::move(gercekYer)), m_ekryerno(std::min<uint8_t>(Ekryerno, 3))
+      m_gercekYer(std::move(gercekYer)), m_tutulan(std::move(tutulan)), m_ekryerno(std::min<uint8_t>(Ekryerno, 3))
 {
     setObjectName(QStringLiteral("skorNick%1").arg(m_ekryerno));
     setCursor(Qt::PointingHandCursor);
     // A button to assistive technology: named by the player sitting there (an empty seat by its
-    // real seat of the table, whichever place of the screen shows it), his score as its
-    // description; its press is a tap.
+    // real seat of the table, whichever place of the screen shows it; a seat kept for a dropped
+    // player by her nick and the table's wait for her), his score as its description; its press
+    // is a tap.
     {
         ui::ErisimTanimi t;
         t.rol = QAccessible::PushButton;
         t.ad = [this] {
             if (!m_nick.isEmpty())
                 return m_nick;
+            if (const QString tutulan = TutulanNick(); !tutulan.isEmpty())
+                return KoltukBeklemeAdi(tutulan);
             const int yer = m_gercekYer ? std::min<int>(m_gercekYer(m_ekryerno), 3) : int(m_ekryerno);
             return QStringLiteral("%1: %2. yer").arg(GetUiText(439)).arg(yer + 1);
         };
@@ -167,6 +171,33 @@ void TSkorNick::AdamiKaldir(bool skoraElleme)
     if (!skoraElleme)
         m_lSkor = QStringLiteral("0");
     AvatarYukle(0, kBosIkon);
+}
+
+QString TSkorNick::TutulanNick() const
+{
+    return m_nick.isEmpty() && m_tutulan ? m_tutulan(m_ekryerno) : QString();
+}
+
+QString TSkorNick::KoltukBeklemeAdi(const QString &tutulanNick)
+{
+    return QStringLiteral("%1: %2").arg(tutulanNick, GetUiText(445));
+}
+
+QString TSkorNick::GosterilenNick() const
+{
+    const QString tutulan = TutulanNick();
+    return tutulan.isEmpty() ? m_lNick : ShortenLowerWithDots(tutulan, true, 7);
+}
+
+QColor TSkorNick::NickCizimRengi() const
+{
+    return TutulanNick().isEmpty() ? QColor::fromRgba(m_nickRengi) : QColor(Qt::gray);
+}
+
+void TSkorNick::TutmaDegisti()
+{
+    update();
+    ui::erisimAdiDegisti(this);
 }
 
 void TSkorNick::IkonunuDegistir(int ikonNo) { AvatarYukle(ikonNo, QStringLiteral("i%1").arg(ikonNo)); }
@@ -421,8 +452,8 @@ void TSkorNick::paintEvent(QPaintEvent *)
         nickR = nickYeri();
         skorR = skorYeri();
     }
-    p.setPen(QColor::fromRgba(m_nickRengi));
-    p.drawText(nickR, Qt::AlignCenter, m_lNick);
+    p.setPen(NickCizimRengi());
+    p.drawText(nickR, Qt::AlignCenter, GosterilenNick());
     p.setPen(QColor::fromRgba(m_skorRengi));
     p.drawText(skorR, Qt::AlignCenter, m_lSkor);
 

@@ -13,6 +13,7 @@
 #include "common/GameTypes.h"
 #include "protocol/SharedRecords.h"
 
+#include <QColor>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -34,6 +35,9 @@ using TSkorNickClicked = std::function<void(TSkorNick *Sender, const QString &Ni
 using TSkorNickResimYukle = std::function<QImage(const QString &ad, const QSize &boyut)>;
 // The real seat of the table (0 to 3) that a screen seat shows.
 using TSkorNickGercekYer = std::function<uint8_t(uint8_t Ekryerno)>;
+// The nick of the player whose connection dropped from the running game and for whom the table
+// keeps the screen seat's free place now (empty: nobody's; anybody may sit there).
+using TSkorNickTutulan = std::function<QString(uint8_t Ekryerno)>;
 
 class TSkorNick : public QWidget
 {
@@ -47,17 +51,32 @@ public:
     // then the factors are 1 and the screen is the parent's size. resimYukle: where pictures come
     // from (default: the shell's resources). gercekYer: the real seat the badge stands for, which
     // names an empty seat to assistive technology as the room's table list names it (default: the
-    // screen seat is the real one, as at a table against the computer).
+    // screen seat is the real one, as at a table against the computer). tutulan: whom the table
+    // keeps the empty seat for, asked whenever the badge is drawn or read (default: nobody).
     TSkorNick(QWidget *parent, IAltYapiKabuk *frOyunAltYapi, uint8_t Ekryerno, TSkorNickClicked sNClicked,
-              float skorNickBoyutCarpan, TSkorNickResimYukle resimYukle = {}, TSkorNickGercekYer gercekYer = {});
+              float skorNickBoyutCarpan, TSkorNickResimYukle resimYukle = {}, TSkorNickGercekYer gercekYer = {},
+              TSkorNickTutulan tutulan = {});
     ~TSkorNick() override;
 
     void AdamiOturt(const QString &Nick, int ikonNo, const QString &skorStr);
     // An empty seat: "otur", the empty avatar, and (unless skoraElleme) the score "0".
     void AdamiKaldir(bool skoraElleme);
     QString GetNick() const { return m_nick; }
-    // The nick as shown: lower-cased, at most 7 characters, ".." when cut.
-    QString GosterilenNick() const { return m_lNick; }
+    // The nick as shown: lower-cased, at most 7 characters, ".." when cut; "otur" on an empty
+    // seat, but the nick of the dropped player for whom the table keeps it.
+    QString GosterilenNick() const;
+    // The dropped player the empty seat is kept for (empty: none). While there is one the badge
+    // shows her nick faded instead of "otur", and assistive technology reads her nick with the
+    // table's wait for her (KoltukBeklemeAdi).
+    QString TutulanNick() const;
+    // What assistive technology calls a seat kept for a dropped player: her nick and the words
+    // the service refuses any other sitter with. The room's table list names such a seat alike.
+    static QString KoltukBeklemeAdi(const QString &tutulanNick);
+    // The colour the nick is drawn in: the nick colour, grey on a kept seat.
+    QColor NickCizimRengi() const;
+    // Whom the seat is kept for may have changed (the kept time ended, the game ended): drawn
+    // and named again.
+    void TutmaDegisti();
     void IkonunuDegistir(int ikonNo);
     int ikonNo() const { return m_ikonNo; }
 
@@ -115,6 +134,7 @@ private:
     TSkorNickResimYukle m_resimYukle;
     TSkorNickClicked sNClicked;
     TSkorNickGercekYer m_gercekYer;
+    TSkorNickTutulan m_tutulan;
     uint8_t m_ekryerno = 0;
     int m_donme = 0; // degrees: 0, 90, 180 or 270
     double XCarpan = 1.0;

@@ -30,10 +30,10 @@ std::array<QPointF, 4> VarsayilanRozetYerleri(double XCarpan, double YCarpan, fl
 
 TSkorNick *RozetKur(QWidget *zemin, IAltYapiKabuk *kabuk, uint8_t ekranYerNo, TSkorNickClicked tiklandi,
                     float skorNickBoyutCarpan, TSkorNickResimYukle resimYukle, QPointF yer,
-                    TSkorNickGercekYer gercekYer)
+                    TSkorNickGercekYer gercekYer, TSkorNickTutulan tutulan)
 {
     auto *r = new TSkorNick(zemin, kabuk, ekranYerNo, std::move(tiklandi), skorNickBoyutCarpan, std::move(resimYukle),
-                            std::move(gercekYer));
+                            std::move(gercekYer), std::move(tutulan));
     r->SetPosXY(float(yer.x()), float(yer.y()));
     r->show();
     return r;

@@ -34,10 +34,11 @@ namespace yuzeyparcalari {
 std::array<QPointF, 4> VarsayilanRozetYerleri(double XCarpan, double YCarpan, float ekrW, float ekrH,
                                               float skorNickBoyutCarpan, float ustKenar);
 
-// A badge for a screen seat, placed and shown; gercekYer gives the real seat it stands for.
+// A badge for a screen seat, placed and shown; gercekYer gives the real seat it stands for,
+// tutulan the dropped player its empty seat is kept for.
 TSkorNick *RozetKur(QWidget *zemin, IAltYapiKabuk *kabuk, uint8_t ekranYerNo, TSkorNickClicked tiklandi,
                     float skorNickBoyutCarpan, TSkorNickResimYukle resimYukle, QPointF yer,
-                    TSkorNickGercekYer gercekYer);
+                    TSkorNickGercekYer gercekYer, TSkorNickTutulan tutulan);
 
 // A flat panel without a border: its fill, rounded corners of the given radius (0: square), and
 // the shell's shadow at the given distance and softness when there is a shell.

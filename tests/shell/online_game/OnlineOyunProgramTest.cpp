@@ -40,6 +40,8 @@
 #include "ui/controls/ImageButtons.h"
 #include "ui/controls/YazismaAlani.h"
 
+#include <QAccessible>
+#include <QColor>
 #include <QElapsedTimer>
 #include <QApplication>
 #include <QPointer>
@@ -1537,6 +1539,43 @@ protected:
         });
         return tutuluyor;
     }
+    // DENEME's badge of AYSE's seat as it is drawn (its nick and the nick's colour) and as a
+    // screen reader reads it.
+    struct Rozet
+    {
+        QString yazi, ad;
+        QColor renk;
+    };
+    Rozet ayseninRozeti() const
+    {
+        const TSkorNick *r = yuzey() ? yuzey()->skorNick(yuzey()->GercekYeriEkranaCevir(m_ayse)) : nullptr;
+        if (!r)
+            return {};
+        return {r->GosterilenNick(), QAccessible::queryAccessibleInterface(const_cast<TSkorNick *>(r))->text(QAccessible::Name),
+                r->NickCizimRengi()};
+    }
+    // DENEME's badge of AYSE's seat keeps it for her: her nick, faded, no "otur", read as MEHMET's
+    // table list reads the seat.
+    void denemeninRozetiTutuyor()
+    {
+        const Rozet r = ayseninRozeti();
+        EXPECT_EQ(r.yazi, QStringLiteral("ayse"));
+        EXPECT_EQ(r.renk, QColor(Qt::gray));
+        EXPECT_EQ(r.ad, QStringLiteral("AYSE: ") + GetUiText(445));
+        ucuncude([&] {
+            const TLyMasa *m = masalar()->Masa(m_masa);
+            ASSERT_TRUE(m);
+            EXPECT_EQ(r.ad, m->DugmeErisimAdi(m_ayse));
+        });
+    }
+    // DENEME's badge of AYSE's seat offers it again, to the eye and to a screen reader.
+    void denemeninRozetiOturSunar()
+    {
+        const Rozet r = ayseninRozeti();
+        EXPECT_EQ(r.yazi, GetUiText(439));
+        EXPECT_NE(r.renk, QColor(Qt::gray));
+        EXPECT_EQ(r.ad, QStringLiteral("%1: %2. yer").arg(GetUiText(439)).arg(m_ayse + 1));
+    }
     // The user's table right now: the warning band shows 455 and his move is not his to make.
     void yarimKaldiBekliyor()
     {
@@ -1590,8 +1629,9 @@ protected:
 // computer players' wait after her window puts a computer player on her seat, announced at
 // DENEME's table; or her program is closed and a new one logs her in, which within her window
 // sits her back as her own program would, and after it lets her sit on her free seat. DENEME's
-// table chat says she went from the room, not that she left the table, and MEHMET's table list
-// keeps her seat for her (no "otur") for her window only. DENEME's table is whole again and he plays on, with AYSE when she sits, to the
+// table chat says she went from the room, not that she left the table; MEHMET's table list and
+// DENEME's badge of her seat keep it for her (her nick faded, no "otur", a tap says the table
+// waits for her) for her window only. DENEME's table is whole again and he plays on, with AYSE when she sits, to the
 // game's end: every client shows the service's points for both of them, and each player's alert
 // the game's own change.
 TEST_P(DusenOyuncuProgramTest, AfterADropTheTableWaitsForTheWindowOnlyAndEveryClientKeepsTheServicesPoints)
@@ -1671,6 +1711,17 @@ TEST_P(DusenOyuncuProgramTest, AfterADropTheTableWaitsForTheWindowOnlyAndEveryCl
         EXPECT_EQ(dmb()->BenimMasaNo, 0);
     });
     ASSERT_FALSE(HasFatalFailure());
+    // At her table DENEME's badge of her seat keeps it for her as well; he taps it and is told
+    // the table waits for her, and nothing goes to the service.
+    denemeninRozetiTutuyor();
+    {
+        TSkorNick *r = y->skorNick(y->GercekYeriEkranaCevir(ayse));
+        ASSERT_TRUE(r);
+        QTest::mouseClick(r, Qt::LeftButton, {}, r->rect().center());
+        EXPECT_EQ(y->sonIpucu(), GetUiText(445));
+        EXPECT_EQ(dmb()->MasadakiYerim, benim);
+        EXPECT_EQ(dmb()->OyuncuMuyum, 1);
+    }
 
     // The computer players' wait passes within her window: her seat stays hers.
     zamanGecer(kDoldurma);
@@ -1679,6 +1730,7 @@ TEST_P(DusenOyuncuProgramTest, AfterADropTheTableWaitsForTheWindowOnlyAndEveryCl
     EXPECT_EQ(koltuklar.value(ayse), QString());
     yarimKaldiBekliyor();
     EXPECT_TRUE(mehmetteTutuluyor());
+    denemeninRozetiTutuyor();
 
     const int64_t pencere = localsvc::GameServer::kDroppedSeatKeptMs;
     bool ayseMasada = true;
@@ -1686,6 +1738,7 @@ TEST_P(DusenOyuncuProgramTest, AfterADropTheTableWaitsForTheWindowOnlyAndEveryCl
     switch (d.son) {
     case DusmeSonu::Zamaninda:
         zamanGecer(pencere - 1 - kDoldurma);
+        denemeninRozetiTutuyor(); // to the last moment of her window
         ikincide([&] {
             tekrarBaglanipMasayaDon();
             ASSERT_FALSE(HasFatalFailure());
@@ -1697,12 +1750,14 @@ TEST_P(DusenOyuncuProgramTest, AfterADropTheTableWaitsForTheWindowOnlyAndEveryCl
     case DusmeSonu::SureBitince:
         zamanGecer(pencere - kDoldurma);
         EXPECT_FALSE(mehmetteTutuluyor()) << "her window is over: the seat is offered again";
+        denemeninRozetiOturSunar();
         ikincide([&] { ayseGecDoner(); });
         ASSERT_FALSE(HasFatalFailure());
         ASSERT_NO_FATAL_FAILURE(ayseKoltugunaOturur());
         break;
     case DusmeSonu::YeniProgramZamaninda:
         zamanGecer(pencere - 1 - kDoldurma);
+        denemeninRozetiTutuyor();
         ASSERT_NO_FATAL_FAILURE(ayseYeniProgramla());
         ASSERT_FALSE(HasFatalFailure());
         ikincide([&] {
@@ -1720,6 +1775,7 @@ TEST_P(DusenOyuncuProgramTest, AfterADropTheTableWaitsForTheWindowOnlyAndEveryCl
     case DusmeSonu::YeniProgramSureBitince:
         zamanGecer(pencere - kDoldurma);
         EXPECT_FALSE(mehmetteTutuluyor()) << "her window is over: the seat is offered again";
+        denemeninRozetiOturSunar();
         ASSERT_NO_FATAL_FAILURE(ayseYeniProgramla());
         ASSERT_FALSE(HasFatalFailure());
         ASSERT_NO_FATAL_FAILURE(ayseKoltugunaOturur());
@@ -1727,6 +1783,7 @@ TEST_P(DusenOyuncuProgramTest, AfterADropTheTableWaitsForTheWindowOnlyAndEveryCl
     case DusmeSonu::BilgisayarOturdu: {
         zamanGecer(pencere - kDoldurma);
         EXPECT_FALSE(mehmetteTutuluyor()) << "her window is over: the seat is offered again";
+        denemeninRozetiOturSunar();
         sunucuda([&](localsvc::GameServer &g) { koltuklar = g.tableSeats(0, m_masa); });
         EXPECT_EQ(koltuklar.value(ayse), QString()) << "no computer player before its wait";
         zamanGecer(kDoldurma);
@@ -1747,6 +1804,13 @@ TEST_P(DusenOyuncuProgramTest, AfterADropTheTableWaitsForTheWindowOnlyAndEveryCl
     ASSERT_TRUE(QTest::qWaitFor([&] { return !y->uyarilar()->BantGosterimde() && siraBende(benim); }, kCap));
     EXPECT_TRUE(altYapi()->HamleYapabilirmiyim());
     EXPECT_TRUE(y->hamleSuresi()->sayiyor());
+    if (ayseMasada) {
+        // Her badge is hers again, as any player's.
+        const Rozet r = ayseninRozeti();
+        EXPECT_EQ(r.yazi, QStringLiteral("ayse"));
+        EXPECT_NE(r.renk, QColor(Qt::gray));
+        EXPECT_EQ(r.ad, ayseNick);
+    }
     // Her points: the service's, her own client's, and DENEME's and MEHMET's view of her.
     EXPECT_EQ(servistekiPuan(ayseNick), ayseSimdi);
     ikincide([&] { EXPECT_EQ(dmb()->Puanim, ayseSimdi); });
