@@ -12,7 +12,7 @@
 #include "messenger/MyPopUp.h"
 #include "messenger/RecNickimBaslik.h"
 #include "tests/support/SekmeSirasi.h"
-#include "tests/support/MessengerKabukDublor.h"
+#include "tests/messenger/panel/PanelOrtami.h"
 #include "tests/support/MessengerSahipKayitcilari.h"
 #include "ui/base/Clock.h"
 #include "ui/dialogs/DialogKlavyesi.h"
@@ -26,39 +26,9 @@
 namespace {
 QByteArray klvMetin(const char *t) { return QByteArray(1, char(strlen(t))) + QByteArray(t); }
 
-// The panel logged in on an active 800 x 480 window; its messenger address one where nothing
-// answers (the tests hand it its packets).
-struct KlavyePaneli
+// The panel logged in on an active window (PanelOrtami.h), read as a screen reader reads it.
+struct KlavyePaneli : AktifPanelOrtami
 {
-    KlavyePaneli()
-    {
-        qputenv("DEDO_MESSENGER_ADDRESS_HOST", "127.0.0.1");
-        qputenv("DEDO_MESSENGER_ADDRESS_PORT", "9");
-        TKelvozTazuOrtak::Ayarlar a;
-        a.nick = QStringLiteral("BORA");
-        a.parola = QStringLiteral("x");
-        a.kapatilabilir = true;
-        pencere.resize(800, 480);
-        auto k = std::make_unique<SahteMessengerKabuk>();
-        kabuk = k.get();
-        panel = std::make_unique<TKelvozTazuOrtak>(&pencere, std::move(a), std::move(k));
-        panel->setGeometry(pencere.rect());
-        pencere.show();
-        pencere.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&pencere));
-        ver(54, QByteArray("\x1E\x00", 2) + klvMetin("Ankara") + QByteArray("\x00\x00", 2));
-    }
-    ~KlavyePaneli()
-    {
-        panel.reset();
-        qunsetenv("DEDO_MESSENGER_ADDRESS_HOST");
-        qunsetenv("DEDO_MESSENGER_ADDRESS_PORT");
-    }
-    void ver(uint8_t kod, const QByteArray &g)
-    {
-        TMemoryStream s(g);
-        panel->Oturum().SocketIsle().PaketIsle(kod, s);
-    }
     // The element of the contact list that reads as focused (none: nullptr); only one may.
     QAccessibleInterface *odaktaki() const
     {
@@ -73,10 +43,6 @@ struct KlavyePaneli
         EXPECT_LE(n, 1);
         return bulunan;
     }
-
-    QWidget pencere;
-    SahteMessengerKabuk *kabuk = nullptr; // the panel's
-    std::unique_ptr<TKelvozTazuOrtak> panel;
 };
 
 int renkliPiksel(const QImage &g, QRgb renk, const QRect &alan)

@@ -15,7 +15,7 @@
 #include "messenger/frAramaSonuclari.h"
 #include "messenger/frGizlilik.h"
 #include "messenger/frmOzel.h"
-#include "tests/support/MessengerKabukDublor.h"
+#include "tests/messenger/panel/PanelOrtami.h"
 #include "ui/controls/MyButtonRect.h"
 #include "ui/plus/DialogYonetici.h"
 #include "ui/plus/Ekran.h"
@@ -33,41 +33,11 @@ namespace {
 
 QByteArray menuMetni(const char *t) { return QByteArray(1, char(strlen(t))) + QByteArray(t); }
 
-// The panel logged in as BORA on an active 800 x 480 window, ALI and VELI online among his
-// friends; its messenger address one where nothing answers (the test hands it its packets).
-struct MenuPaneli
+// The panel logged in as BORA on an active window (PanelOrtami.h), ALI and VELI online among
+// his friends.
+struct MenuPaneli : AktifPanelOrtami
 {
-    MenuPaneli()
-    {
-        qputenv("DEDO_MESSENGER_ADDRESS_HOST", "127.0.0.1");
-        qputenv("DEDO_MESSENGER_ADDRESS_PORT", "9");
-        TKelvozTazuOrtak::Ayarlar a;
-        a.nick = QStringLiteral("BORA");
-        a.parola = QStringLiteral("x");
-        a.kapatilabilir = true;
-        pencere.resize(800, 480);
-        auto k = std::make_unique<SahteMessengerKabuk>();
-        kabuk = k.get();
-        panel = std::make_unique<TKelvozTazuOrtak>(&pencere, std::move(a), std::move(k));
-        panel->setGeometry(pencere.rect());
-        pencere.show();
-        pencere.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&pencere));
-        ver(54, QByteArray("\x1E\x00", 2) + menuMetni("Ankara") + QByteArray("\x00\x00", 2));
-        ver(60, QByteArray(1, 2) + menuMetni("ALI") + menuMetni("VELI"));
-    }
-    ~MenuPaneli()
-    {
-        panel.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        qunsetenv("DEDO_MESSENGER_ADDRESS_HOST");
-        qunsetenv("DEDO_MESSENGER_ADDRESS_PORT");
-    }
-    void ver(uint8_t kod, const QByteArray &g)
-    {
-        TMemoryStream s(g);
-        panel->Oturum().SocketIsle().PaketIsle(kod, s);
-    }
+    MenuPaneli() { ver(60, QByteArray(1, 2) + menuMetni("ALI") + menuMetni("VELI")); }
     // The own-nick "Menü" opened with Space on its key (the keyboard on its first entry).
     TMyPopUp *kendiMenusu()
     {
@@ -88,10 +58,6 @@ struct MenuPaneli
             }
         FAIL() << "no entry " << metin.toStdString();
     }
-
-    QWidget pencere;
-    SahteMessengerKabuk *kabuk = nullptr; // the panel's
-    std::unique_ptr<TKelvozTazuOrtak> panel;
 };
 
 // The entries of a menu, top to bottom.
@@ -121,6 +87,19 @@ struct Liste
     std::function<bool()> menuAcik; // none: not a menu
     QWidget *menuyuAcan = nullptr;  // where Escape leaves the keyboard
 };
+
+// The list of rows of offers or search results (none: empty): the button of that column in each
+// row, the keyboard on the first.
+template <class Satirlar>
+Liste dugmeSutunu(Satirlar *t, int sutun)
+{
+    Liste l;
+    for (int i = 0; t && i < t->SatirSayisi(); ++i)
+        l.satirlar << t->Satir(i)->Buton(sutun);
+    if (!l.satirlar.isEmpty())
+        l.satirlar.first()->setFocus(Qt::TabFocusReason);
+    return l;
+}
 
 struct Durum
 {
@@ -179,13 +158,7 @@ TEST(MsnMenuSatirlari, ArrowsHomeAndEndMoveTheKeyboardOverEveryMenuAndList)
              for (const char *n : {"CAN", "CEM", "DERYA"})
                  o.ver(62, menuMetni(n) + QByteArray("\x1E\x00", 2) + menuMetni("Bursa") + QByteArray("\x00\x00", 2));
              o.panel->AnaTabSec(4);
-             Liste l;
-             TLyTeklifler *t = o.panel->Teklifler();
-             for (int i = 0; t && i < t->SatirSayisi(); ++i)
-                 l.satirlar << t->Satir(i)->Buton(2); // "Kabul"
-             if (!l.satirlar.isEmpty())
-                 l.satirlar.first()->setFocus(Qt::TabFocusReason);
-             return l;
+             return dugmeSutunu(o.panel->Teklifler(), 2); // "Kabul"
          }},
         {"search results",
          [](MenuPaneli &o) {
@@ -198,12 +171,7 @@ TEST(MsnMenuSatirlari, ArrowsHomeAndEndMoveTheKeyboardOverEveryMenuAndList)
              auto *d = qobject_cast<TfrAramaSonuclari *>(
                  o.panel->Ekran()->getDialogYonetici()->YuzeyDialogUzerindekiNesneyiVer(
                      QStringLiteral("frOASonucYuzeyDialogPlus")));
-             Liste l;
-             for (int i = 0; d && i < d->SatirSayisi(); ++i)
-                 l.satirlar << d->Satir(i)->Buton(2); // "Teklif Et"
-             if (!l.satirlar.isEmpty())
-                 l.satirlar.first()->setFocus(Qt::TabFocusReason);
-             return l;
+             return dugmeSutunu(d, 2); // "Teklif Et"
          }},
         {"privacy options",
          [](MenuPaneli &o) {

@@ -12,6 +12,7 @@
 #include "messenger/MyPopUp.h"
 #include "messenger/RecNickimBaslik.h"
 #include "messenger/frGizlilik.h"
+#include "tests/messenger/panel/PanelOrtami.h"
 #include "tests/support/MessengerKabukDublor.h"
 #include "tests/support/ErisimAraclari.h"
 #include "tests/support/ErisimDinleyicisi.h"
@@ -42,37 +43,6 @@ TKelvozTazuOrtak::Ayarlar panelAyarlari(const char *nick)
     a.parola = QStringLiteral("x");
     return a;
 }
-
-// The panel on an 800 x 480 window, its messenger address one where nothing answers (the tests
-// hand it its packets); the address goes again with the panel.
-struct PanelOrtami
-{
-    explicit PanelOrtami(TKelvozTazuOrtak::Ayarlar a,
-                         std::unique_ptr<SahteMessengerKabuk> kabuk = std::make_unique<SahteMessengerKabuk>())
-    {
-        qputenv("DEDO_MESSENGER_ADDRESS_HOST", "127.0.0.1");
-        qputenv("DEDO_MESSENGER_ADDRESS_PORT", "9");
-        pencere.resize(800, 480);
-        panel = std::make_unique<TKelvozTazuOrtak>(&pencere, std::move(a), std::move(kabuk));
-        panel->setGeometry(pencere.rect());
-        pencere.show();
-    }
-    ~PanelOrtami()
-    {
-        panel.reset();
-        qunsetenv("DEDO_MESSENGER_ADDRESS_HOST");
-        qunsetenv("DEDO_MESSENGER_ADDRESS_PORT");
-    }
-    // One packet of the messenger's server, through the panel's own dispatcher.
-    void ver(uint8_t kod, const QByteArray &g)
-    {
-        TMemoryStream s(g);
-        panel->Oturum().SocketIsle().PaketIsle(kod, s);
-    }
-
-    QWidget pencere;
-    std::unique_ptr<TKelvozTazuOrtak> panel;
-};
 } // namespace
 
 TEST(MsnPopUp, IdsHeightAndPlacement)
