@@ -4,12 +4,12 @@
 // one notice to assistive technology.
 
 #include "messenger/LyOzel.h"
-#include "messenger/MsnKameraBaglantisi.h"
 #include "messenger/MyPopUp.h"
 #include "messenger/RecNickimBaslik.h"
 #include "messenger/YazismaAlaniDmDialogsuz.h"
 #include "messenger/frmMesajGeldiYanSon.h"
 #include "messenger/frmOzel.h"
+#include "tests/messenger/KayitliKamera.h"
 #include "tests/support/PikselSayaci.h"
 #include "tests/support/SekmeSirasi.h"
 #include "tests/support/TestOutput.h"
@@ -24,33 +24,7 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
-
 namespace {
-
-// A camera link that only keeps who is in one.
-class KayitliKamera : public IMsnKameraBaglantisi
-{
-public:
-    bool iletisimdeMiyim(const QString &nick) const override { return m_nickler.count(nick) > 0; }
-    void iletisimdekilereEkle(const QString &nick) override { m_nickler.insert(nick); }
-    void iletisimdekilerdenCikart(const QString &nick) override { m_nickler.erase(nick); }
-    void GostericileriKur(const QString &, QWidget *, QWidget *, std::function<void()>,
-                          std::function<void(int)>) override
-    {
-    }
-    void LinkBasladi(const QString &) override {}
-    void LinkBitti(const QString &) override {}
-    bool KareGoster(const QString &, const QByteArray &) override { return false; }
-    void KarsiZeminRengineGec(const QString &) override {}
-    void GostericileriBirak(const QString &) override {}
-    void GonderProcKur(std::function<void(const QByteArray &)>) override {}
-    void KareAlindi() override {}
-    void BaglantiKoptu() override {}
-
-private:
-    std::set<QString> m_nickler;
-};
 
 // A desktop chat with ZEYNEP in its own form.
 struct MasaustuSohbeti

@@ -12,8 +12,8 @@
 #include "messenger/MsnTeklifPaneli.h"
 #include "messenger/MyPopUp.h"
 #include "messenger/YazismaAlaniDmDialogsuz.h"
+#include "tests/messenger/connection/SunucuyaBagliPanelTesti.h"
 #include "tests/support/DusmanMessengerSunucusu.h"
-#include "tests/support/MessengerKabukDublor.h"
 #include "ui/base/Clock.h"
 #include "ui/base/LabelWidget.h"
 #include "ui/controls/MyButtonRect.h"
@@ -35,23 +35,14 @@ namespace {
 using S = DusmanMessengerSunucusu;
 constexpr int kBekleme = 20000;
 
-class CevapsizSunucu : public ::testing::Test
+class CevapsizSunucu : public SunucuyaBagliPanelTesti
 {
 public: // the table of waits below starts each of them on the fixture
     void SetUp() override
     {
-        ASSERT_TRUE(sunucu.dinliyor());
-        pencere.resize(800, 480);
         TKelvozTazuOrtak::Ayarlar a;
-        a.nick = QStringLiteral("deneme");
-        a.parola = QStringLiteral("x");
         a.saat = &saat;
-        panel = new TKelvozTazuOrtak(&pencere, std::move(a), std::make_unique<SahteMessengerKabuk>());
-        panel->setGeometry(pencere.rect());
-        pencere.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&pencere));
-        ASSERT_TRUE(sunucu.girisYaptir());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return panel->Oturum().GirisYapildi(); }, kBekleme));
+        ASSERT_NO_FATAL_FAILURE(girisYap(std::move(a)));
         // ALI online with a camera, VELI offline, ZEKI only to mark the server's packets played.
         sunucu.gonder(S::nickListesi(60, {QStringLiteral("ALI"), QStringLiteral("VELI"), QStringLiteral("ZEKI")}));
         sunucu.gonder(QByteArray(1, char(56)) + S::yazi(QStringLiteral("ALI")) + QByteArray("\x1E\x00", 2) +
@@ -60,27 +51,10 @@ public: // the table of waits below starts each of them on the fixture
         ASSERT_EQ(satir("ALI")->getOnlineDurum(), kDurumOnline);
         ASSERT_EQ(satir("VELI")->getOnlineDurum(), kDurumOffline);
     }
-    void TearDown() override
-    {
-        delete panel;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
 
     TMsnListeSatir *satir(const char *nick) const
     {
         return panel->Oturum().Liste().BuKullaniciyiBul(QString::fromLatin1(nick));
-    }
-    // Every packet the server sent so far has been played once this one has: ZEKI's state.
-    void oynandi()
-    {
-        m_durum = m_durum == 3 ? 4 : 3;
-        sunucu.gonder(QByteArray(1, char(77)) + S::yazi(QStringLiteral("ZEKI")) + QByteArray(1, char(m_durum)));
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                const TMsnListeSatir *r = satir("ZEKI");
-                return r && r->getOnlineDurum() == m_durum;
-            },
-            kBekleme));
     }
     TDialogYonetici *dialoglar() const { return panel->Ekran()->getDialogYonetici(); }
     TPlusDialog *dialog(const QString &id) const { return dialoglar()->BuidliyiVer(id); }
@@ -110,11 +84,7 @@ public: // the table of waits below starts each of them on the fixture
         return sohbet(nick);
     }
 
-    DusmanMessengerSunucusu sunucu; // first: the panel connects to it as it is made
     ui::FakeClock saat;
-    QWidget pencere;
-    TKelvozTazuOrtak *panel = nullptr;
-    int m_durum = 1;
 };
 
 // One waiting note of the panel: how the user starts it, where it lies, and the answer that

@@ -14,8 +14,8 @@
 #include "messenger/MsnListe.h"
 #include "messenger/YazismaAlaniDmDialogsuz.h"
 #include "messenger/frmOzel.h"
+#include "tests/messenger/connection/SunucuyaBagliPanelTesti.h"
 #include "tests/support/DusmanMessengerSunucusu.h"
-#include "tests/support/MessengerKabukDublor.h"
 #include "tests/support/OlayBeklemesi.h"
 #include "tests/support/UyariSayaci.h"
 #include "ui/base/LabelWidget.h"
@@ -85,27 +85,14 @@ int sohbetFormlari()
     return n;
 }
 
-class DusmanSunucu : public ::testing::Test
+class DusmanSunucu : public SunucuyaBagliPanelTesti
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(sunucu.dinliyor());
-        pencere.resize(800, 480);
         TKelvozTazuOrtak::Ayarlar a;
-        a.nick = QStringLiteral("deneme");
-        a.parola = QStringLiteral("x");
         a.sureler.tasima.saat = [] { return int64_t(0); };
-        panel = new TKelvozTazuOrtak(&pencere, std::move(a), std::make_unique<SahteMessengerKabuk>());
-        panel->setGeometry(pencere.rect());
-        pencere.show();
-        ASSERT_TRUE(sunucu.girisYaptir());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return panel->Oturum().GirisYapildi(); }, 20000));
-    }
-    void TearDown() override
-    {
-        delete panel;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_NO_FATAL_FAILURE(girisYap(std::move(a)));
     }
     TMsnListeModel &liste() { return panel->Oturum().Liste(); }
     // Waits for kosul after a flood for as long as the flood moves on (the server still writes,
@@ -115,23 +102,6 @@ protected:
         return bekleme::ilerledikce(
             kosul, [&] { return std::pair(sunucu.yazilacak(), panel->Oturum().Yonetici().BekleyenPaketAdet()); }, ms);
     }
-    // The server's packets so far have been played once this one has: a state change of a listed
-    // nick.
-    void oynandi(const QString &nick, uint8_t durum)
-    {
-        sunucu.gonder(QByteArray(1, char(77)) + S::yazi(nick) + QByteArray(1, char(durum)));
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                const TMsnListeSatir *r = liste().BuKullaniciyiBul(nick);
-                return r && r->getOnlineDurum() == durum;
-            },
-            60000))
-            << nick.toStdString();
-    }
-
-    DusmanMessengerSunucusu sunucu; // first: the panel connects to it as it is made
-    QWidget pencere;
-    TKelvozTazuOrtak *panel = nullptr;
 };
 
 } // namespace

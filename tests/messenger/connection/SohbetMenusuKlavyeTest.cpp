@@ -11,8 +11,9 @@
 #include "messenger/MsnTeklifPaneli.h"
 #include "messenger/MyPopUp.h"
 #include "messenger/frmOzel.h"
+#include "tests/messenger/KayitliKamera.h"
+#include "tests/messenger/connection/SunucuyaBagliPanelTesti.h"
 #include "tests/support/DusmanMessengerSunucusu.h"
-#include "tests/support/MessengerKabukDublor.h"
 #include "ui/base/Clock.h"
 #include "ui/controls/MyButtonRect.h"
 #include "ui/controls/MyEdit.h"
@@ -20,7 +21,6 @@
 #include "ui/plus/Ekran.h"
 
 #include <QApplication>
-#include <QSet>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -33,49 +33,15 @@ namespace {
 using MS = DusmanMessengerSunucusu;
 constexpr int kMenuBekleme = 20000;
 
-// A camera link that only keeps who is in one.
-class MenuKamerasi : public IMsnKameraBaglantisi
-{
-public:
-    bool iletisimdeMiyim(const QString &nick) const override { return m_nickler.contains(nick); }
-    void iletisimdekilereEkle(const QString &nick) override { m_nickler.insert(nick); }
-    void iletisimdekilerdenCikart(const QString &nick) override { m_nickler.remove(nick); }
-    void GostericileriKur(const QString &, QWidget *, QWidget *, std::function<void()>,
-                          std::function<void(int)>) override
-    {
-    }
-    void LinkBasladi(const QString &) override {}
-    void LinkBitti(const QString &) override {}
-    bool KareGoster(const QString &, const QByteArray &) override { return false; }
-    void KarsiZeminRengineGec(const QString &) override {}
-    void GostericileriBirak(const QString &) override {}
-    void GonderProcKur(std::function<void(const QByteArray &)>) override {}
-    void KareAlindi() override {}
-    void BaglantiKoptu() override {}
-
-private:
-    QSet<QString> m_nickler;
-};
-
-class SohbetMenusuKlavye : public ::testing::Test
+class SohbetMenusuKlavye : public SunucuyaBagliPanelTesti
 {
 public: // the table of choices below ends them on the fixture
     void SetUp() override
     {
-        ASSERT_TRUE(sunucu.dinliyor());
-        pencere.resize(800, 480);
         TKelvozTazuOrtak::Ayarlar a;
-        a.nick = QStringLiteral("deneme");
-        a.parola = QStringLiteral("x");
         a.saat = &saat;
         a.kamera = 1; // a camera here: the offer is allowed
-        panel = std::make_unique<TKelvozTazuOrtak>(&pencere, std::move(a), std::make_unique<SahteMessengerKabuk>());
-        panel->setKameraBaglantisi(std::make_unique<MenuKamerasi>());
-        panel->setGeometry(pencere.rect());
-        pencere.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&pencere));
-        ASSERT_TRUE(sunucu.girisYaptir());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return panel->Oturum().GirisYapildi(); }, kMenuBekleme));
+        ASSERT_NO_FATAL_FAILURE(girisYap(std::move(a), std::make_unique<KayitliKamera>()));
         // ALI online with a camera; ZEKI only to mark the server's packets played.
         sunucu.gonder(MS::nickListesi(60, {QStringLiteral("ALI"), QStringLiteral("ZEKI")}));
         sunucu.gonder(QByteArray(1, char(56)) + MS::yazi(QStringLiteral("ALI")) + QByteArray("\x1E\x00", 2) +
@@ -83,24 +49,7 @@ public: // the table of choices below ends them on the fixture
         oynandi();
         ASSERT_EQ(panel->Oturum().Liste().BuKullaniciyiBul(QStringLiteral("ALI"))->getOnlineDurum(), kDurumOnline);
     }
-    void TearDown() override
-    {
-        panel.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
 
-    // Every packet the server sent so far has been played once this one has: ZEKI's state.
-    void oynandi()
-    {
-        m_durum = m_durum == 3 ? 4 : 3;
-        sunucu.gonder(QByteArray(1, char(77)) + MS::yazi(QStringLiteral("ZEKI")) + QByteArray(1, char(m_durum)));
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                const TMsnListeSatir *r = panel->Oturum().Liste().BuKullaniciyiBul(QStringLiteral("ZEKI"));
-                return r && r->getOnlineDurum() == m_durum;
-            },
-            kMenuBekleme));
-    }
     TPlusDialog *dialog(const QString &id) const { return panel->Ekran()->getDialogYonetici()->BuidliyiVer(id); }
     TLyOzel *sohbet() const
     {
@@ -114,11 +63,7 @@ public: // the table of choices below ends them on the fixture
                  : QStringLiteral("(none)");
     }
 
-    DusmanMessengerSunucusu sunucu; // first: the panel connects to it as it is made
     ui::FakeClock saat;
-    QWidget pencere;
-    std::unique_ptr<TKelvozTazuOrtak> panel;
-    int m_durum = 1;
 };
 
 // One entry of the chat's "Menü": how what it opened ends.
