@@ -4,6 +4,7 @@
 #include "messenger/MessengerAyarlari.h"
 #include "messenger/MessengerMetinleri.h"
 #include "messenger/MessengerOturumu.h"
+#include "tests/messenger/connection/YerelMessengerTesti.h"
 #include "tests/support/MessengerKabukDublor.h"
 #include "tools/local_service/Accounts.h"
 #include "tools/local_service/FrameCodec.h"
@@ -52,34 +53,15 @@ TMessengerSureleri kisaSureler()
     return s;
 }
 
-class MessengerServisi : public ::testing::Test
+class MessengerServisi : public YerelMessengerTesti
 {
 protected:
-    void baslat(localsvc::MessengerAddressFault hata = localsvc::MessengerAddressFault::None)
-    {
-        localsvc::MessengerOptions o;
-        o.fault = hata;
-        o.book.steps.clear(); // presence is driven by the tests
-        servis = std::make_unique<localsvc::MessengerService>(o, hesaplar, zamanlayici);
-        QString hata2;
-        ASSERT_TRUE(servis->start(&hata2)) << hata2.toStdString();
-        qputenv("DEDO_MESSENGER_ADDRESS_HOST", "127.0.0.1");
-        qputenv("DEDO_MESSENGER_ADDRESS_PORT", QByteArray::number(servis->addressPort()));
-    }
     std::unique_ptr<TMessengerOturumu> oturum(const char *nick = "deneme", const char *parola = "deneme1 ")
     {
         return std::make_unique<TMessengerOturumu>(QString::fromLatin1(nick), QString::fromLatin1(parola), 0, 2,
                                                    ayarlar, kisaSureler());
     }
-    void TearDown() override
-    {
-        qunsetenv("DEDO_MESSENGER_ADDRESS_HOST");
-        qunsetenv("DEDO_MESSENGER_ADDRESS_PORT");
-    }
     SahteMessengerAyarlari ayarlar;
-    localsvc::Accounts hesaplar;
-    localsvc::QtScheduler zamanlayici;
-    std::unique_ptr<localsvc::MessengerService> servis;
 };
 
 } // namespace

@@ -8,10 +8,8 @@
 #include "messenger/LyOzeller.h"
 #include "messenger/MessengerOturumu.h"
 #include "messenger/YazismaAlaniDmDialogsuz.h"
+#include "tests/messenger/connection/YerelMessengerTesti.h"
 #include "tests/support/MessengerKabukDublor.h"
-#include "tools/local_service/Accounts.h"
-#include "tools/local_service/MessengerService.h"
-#include "tools/local_service/Scheduler.h"
 #include "ui/controls/MyEdit.h"
 #include "ui/plus/DialogYonetici.h"
 #include "ui/plus/Ekran.h"
@@ -27,18 +25,12 @@ namespace {
 
 constexpr int kYaziyorBekleme = 20000;
 
-class YaziyorBildirimi : public ::testing::Test
+class YaziyorBildirimi : public YerelMessengerTesti
 {
 protected:
     void SetUp() override
     {
-        localsvc::MessengerOptions o;
-        o.book.steps.clear(); // presence is driven by the test
-        servis = std::make_unique<localsvc::MessengerService>(o, hesaplar, zamanlayici);
-        QString hata;
-        ASSERT_TRUE(servis->start(&hata)) << hata.toStdString();
-        qputenv("DEDO_MESSENGER_ADDRESS_HOST", "127.0.0.1");
-        qputenv("DEDO_MESSENGER_ADDRESS_PORT", QByteArray::number(servis->addressPort()));
+        ASSERT_NO_FATAL_FAILURE(baslat());
 
         // AYSE, logged in on her own, hears what reaches her.
         ayse = std::make_unique<TMessengerOturumu>(QStringLiteral("ayse"), QStringLiteral("AYSE2024"), 0, 2,
@@ -72,8 +64,7 @@ protected:
         panel.reset();
         ayse.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        qunsetenv("DEDO_MESSENGER_ADDRESS_HOST");
-        qunsetenv("DEDO_MESSENGER_ADDRESS_PORT");
+        YerelMessengerTesti::TearDown();
     }
 
     const TMsnListeSatir *satir() const { return panel->Oturum().Liste().BuKullaniciyiBul(QStringLiteral("AYSE")); }
@@ -95,9 +86,6 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([&] { return denemeDurumu == yeni; }, kYaziyorBekleme));
     }
 
-    localsvc::Accounts hesaplar;
-    localsvc::QtScheduler zamanlayici;
-    std::unique_ptr<localsvc::MessengerService> servis;
     SahteMessengerAyarlari ayseAyarlari;
     std::unique_ptr<TMessengerOturumu> ayse;
     std::vector<int> yaziyor; // the typing states AYSE received from DENEME, in order
