@@ -54,9 +54,9 @@ protected:
     {
         return oda() && oda()->Ozeller() ? oda()->Ozeller()->Panel(nick) : nullptr;
     }
-    // DENEME and AYSE in the first room, each with the other's conversation open, private
-    // messages open on both sides.
-    void ikisiKonusuyor()
+    // DENEME in the first room on the first client and AYSE on a second one, each in the other's
+    // nick list, private messages open on both sides.
+    void ikisiOdada()
     {
         ASSERT_NO_FATAL_FAILURE(ac());
         odayaGir();
@@ -68,6 +68,11 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([&] {
             return listede(ayse()) && soylenen(deneme()) == false && soylenen(ayse()) == false;
         }, kOdaBekleme));
+    }
+    // The same, each with the other's conversation open.
+    void ikisiKonusuyor()
+    {
+        ASSERT_NO_FATAL_FAILURE(ikisiOdada());
         ASSERT_NO_FATAL_FAILURE(konusmaAc(ayse()));
         ikincide([&] { konusmaAc(deneme()); });
     }

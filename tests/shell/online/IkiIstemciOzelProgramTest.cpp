@@ -65,15 +65,7 @@ protected:
 
 TEST_F(IkiIstemciOzelProgramTest, AConversationWhoseNickCameBackTakesTheUsersLines)
 {
-    ASSERT_NO_FATAL_FAILURE(ac());
-    odayaGir();
-    ASSERT_FALSE(HasFatalFailure());
-    ikinciAc();
-    ASSERT_FALSE(HasFatalFailure());
-    ikincide([&] { ayseOlarakGir(); });
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return listede(ayse()) && soylenen(deneme()) == false && soylenen(ayse()) == false; },
-                                kOdaBekleme));
+    ASSERT_NO_FATAL_FAILURE(ikisiOdada());
 
     // AYSE writes to DENEME: his client opens her conversation with her line.
     ikincide([&] { ozelYaz(deneme(), QStringLiteral("selam"), ayse()); });
@@ -107,15 +99,7 @@ TEST_F(IkiIstemciOzelProgramTest, AConversationWhoseNickCameBackTakesTheUsersLin
 // row, on the same person, all along.
 TEST_F(IkiIstemciOzelProgramTest, APrivateLineAndItsSenderLeavingLeaveTheKeyboardOnTheNickRow)
 {
-    ac();
-    odayaGir();
-    ASSERT_FALSE(HasFatalFailure());
-    ikinciAc();
-    ASSERT_FALSE(HasFatalFailure());
-    ikincide([&] { ayseOlarakGir(); });
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return listede(ayse()) && soylenen(deneme()) == false && soylenen(ayse()) == false; },
-                                kOdaBekleme));
+    ASSERT_NO_FATAL_FAILURE(ikisiOdada());
 
     // DENEME's nick list on show, his keyboard on the first row that is not AYSE's.
     QWidget *pencere = form->window();
