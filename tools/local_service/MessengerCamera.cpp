@@ -36,9 +36,10 @@ std::pair<QString, QString> linkKey(const QString &a, const QString &b) { return
 
 } // namespace
 
-void MessengerService::cameraLog(const QString &nick, const QString &entry)
+void MessengerService::cameraStep(const QString &nick, const QString &step)
 {
-    keepNewest(m_records[nick].cameraLog, entry, kRecordKept);
+    if (m_observer)
+        m_observer->cameraStep(nick, step);
 }
 
 bool MessengerService::scriptedOnline(const QString &nick) const
@@ -107,8 +108,8 @@ void MessengerService::streamScriptedCamera(const QString &contact, const QStrin
         QByteArray p = nickPacket(84, contact);
         messengerwire::putI32(p, int32_t(jpeg.size()));
         p.append(jpeg);
-        if (sendPicture(*se, p))
-            ++m_records[to].cameraFramesTo;
+        if (sendPicture(*se, p) && m_observer)
+            m_observer->cameraFrameTo(to);
         streamScriptedCamera(contact, to, left - 1);
     });
 }
@@ -153,7 +154,7 @@ bool MessengerService::handleCamera(Session &se, uint8_t c, const QByteArray &pa
             return true;
         }
         se.camera = present == 1 ? 1 : 0;
-        cameraLog(me, QStringLiteral("presence %1").arg(se.camera));
+        cameraStep(me, QStringLiteral("presence %1").arg(se.camera));
         for (auto it = m_sessions.begin(); it != m_sessions.end(); ++it)
             if (!it->nick.isEmpty() && it->nick != me && m_options.book.friends[it->nick].contains(me))
                 send(*it, nickBytePacket(78, me, se.camera));
@@ -172,7 +173,6 @@ bool MessengerService::handleCamera(Session &se, uint8_t c, const QByteArray &pa
             return true;
         }
         const QByteArray jpeg = r.rest();
-        ++m_records[me].cameraFramesFrom;
         QByteArray p = nickPacket(84, me);
         messengerwire::putI32(p, length);
         p.append(jpeg);
@@ -188,12 +188,11 @@ bool MessengerService::handleCamera(Session &se, uint8_t c, const QByteArray &pa
             if (!cameraLinked(me, w))
                 continue; // only the other side of a link is sent my frames
             linked = true;
-            if (Session *o = sessionOf(w); o && sendPicture(*o, p))
-                ++m_records[w].cameraFramesTo;
+            if (Session *o = sessionOf(w); o && sendPicture(*o, p) && m_observer)
+                m_observer->cameraFrameTo(w);
         }
-        // Only a frame that went over a link is kept (until the sender goes offline).
-        if (linked)
-            m_records[me].lastCameraFrame = jpeg;
+        if (m_observer)
+            m_observer->cameraFrameFrom(me, jpeg, linked);
         if (m_cameraAcks) {
             send(se, messengerwire::code(83));
             ++m_cameraAcksSent;
@@ -210,7 +209,7 @@ bool MessengerService::handleCamera(Session &se, uint8_t c, const QByteArray &pa
     Session *o = sessionOf(to);
     switch (c) {
     case 79:
-        cameraLog(me, QStringLiteral("offer ") + to);
+        cameraStep(me, QStringLiteral("offer ") + to);
         qCInfoSinirliIle(lcLocalService, m_cameraLogLimit) << "messenger: camera offer of" << me << "to" << to;
         if (o) {
             m_cameraOffers.keep(me, to, m_scheduler.nowMs());
@@ -231,7 +230,7 @@ bool MessengerService::handleCamera(Session &se, uint8_t c, const QByteArray &pa
         }
         return true;
     case 80:
-        cameraLog(me, QStringLiteral("answer %1 %2").arg(to).arg(value));
+        cameraStep(me, QStringLiteral("answer %1 %2").arg(to).arg(value));
         // An answer goes only to the nick whose offer it answers, and links only then.
         if (!m_cameraOffers.take(to, me, m_scheduler.nowMs())) {
             ++m_cameraDropped;
@@ -246,12 +245,12 @@ bool MessengerService::handleCamera(Session &se, uint8_t c, const QByteArray &pa
             send(*o, nickBytePacket(80, me, value));
         return true;
     case 81:
-        cameraLog(me, QStringLiteral("switch %1 %2").arg(to).arg(value));
+        cameraStep(me, QStringLiteral("switch %1 %2").arg(to).arg(value));
         if (o)
             send(*o, nickBytePacket(81, me, value));
         return true;
     case 82:
-        cameraLog(me, QStringLiteral("cut ") + to);
+        cameraStep(me, QStringLiteral("cut ") + to);
         qCInfoSinirliIle(lcLocalService, m_cameraLogLimit) << "messenger: camera link of" << me << "and" << to << "cut by" << me;
         linkCamera(me, to, false);
         if (o)

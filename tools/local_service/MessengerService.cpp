@@ -402,8 +402,9 @@ void MessengerService::wentOffline(const QString &nick)
     // A second device of the same account keeps it online.
     if (nick.isEmpty() || loggedIn(nick))
         return;
-    m_records.remove(nick);
     cameraGone(nick);
+    if (m_observer)
+        m_observer->loggedOut(nick);
     QByteArray p = code(50);
     putText(p, nick);
     for (auto it = m_sessions.begin(); it != m_sessions.end(); ++it)
@@ -622,11 +623,8 @@ void MessengerService::handle(Session &se, const QByteArray &payload)
             ++m_rateLimited;
             return;
         }
-        if (!m_accounts.find(to)) {
-            std::map<QString, int> &typing = m_records[se.nick].typing;
-            keepBounded(typing, to, kRecordKept);
-            typing[to] = st;
-        }
+        if (m_observer && !m_accounts.find(to))
+            m_observer->typingToScripted(se.nick, to, st);
         if (Session *o = sessionOf(to); o && !blocks(to, se.nick)) {
             QByteArray p = code(76);
             putText(p, se.nick);
@@ -750,10 +748,8 @@ void MessengerService::chatMessage(Session &se, PacketReader &r)
     if (!ratesOf(se).lines.take(target, m_scheduler.nowMs(), kLineBurst, kLineEveryMs, kConversationsKept)) {
         ++m_rateLimited;
     } else {
-        // What reaches a contact the service plays is kept for this login (an account's own
-        // client gets what is sent to it).
-        if (!m_accounts.find(target) && known(target))
-            keepNewest(m_records[se.nick].lines, target + u'\n' + text, kRecordKept);
+        if (m_observer && !m_accounts.find(target) && known(target))
+            m_observer->lineToScripted(se.nick, target, text);
         if (Session *o = sessionOf(target); o && !blocks(target, se.nick)) {
             p.append(char(0));
             putText(p, se.nick);
@@ -824,25 +820,6 @@ void MessengerService::typingFrom(const QString &from, const QString &to, uint8_
     send(*o, p);
 }
 
-QStringList MessengerService::messagesFrom(const QString &from, const QString &to) const
-{
-    QStringList l;
-    const QString prefix = to + u'\n';
-    for (const QString &line : m_records.value(from).lines)
-        if (line.startsWith(prefix))
-            l << line.mid(prefix.size());
-    return l;
-}
-
-int MessengerService::typingOf(const QString &from, const QString &to) const
-{
-    const auto record = m_records.constFind(from);
-    if (record == m_records.constEnd())
-        return -1;
-    const auto it = record->typing.find(to);
-    return it == record->typing.end() ? -1 : it->second;
-}
-
 bool MessengerService::listsContact(const QString &owner, const QString &nick) const
 {
     auto it = m_options.book.friends.find(owner);
@@ -876,15 +853,6 @@ bool MessengerService::known(const QString &nick) const
 MessengerService::Stores MessengerService::stores() const
 {
     Stores st;
-    for (const LoginRecord &r : m_records) {
-        st.typing += r.typing.size();
-        st.lines += size_t(r.lines.size());
-        st.refused += size_t(r.refused.size());
-        st.recordEntries += r.typing.size()
-            + size_t(r.lines.size() + r.cameraLog.size() + r.accepted.size() + r.refused.size() + r.sent.size());
-        st.cameraFrames += r.lastCameraFrame.isEmpty() ? 0 : 1;
-    }
-    st.loginRecords = size_t(m_records.size());
     for (const auto &[owner, nicks] : m_blocked)
         st.blocked += size_t(nicks.size());
     st.offerWindows = m_offerWindows.size();

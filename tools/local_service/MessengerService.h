@@ -20,6 +20,7 @@
 #include "tools/local_service/CameraOffers.h"
 #include "tools/local_service/Accounts.h"
 #include "tools/local_service/FrameCodec.h"
+#include "tools/local_service/MessengerObserver.h"
 #include "tools/local_service/RateLimit.h"
 #include "tools/local_service/Scheduler.h"
 
@@ -37,6 +38,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -160,11 +162,6 @@ public:
     int pingAnswers() const { return m_pingAnswers; }
     // Friend offers: a scripted or seeded person offers friendship to a logged-in account (62).
     void offerFrom(const QString &to, const QString &from);
-    // What a logged-in account did with offers during this login (65, 63) and which offers it
-    // sent (61), in order (the newest kRecordKept of each).
-    QStringList acceptedOffers(const QString &nick) const { return m_records.value(nick).accepted; }
-    QStringList refusedOffers(const QString &nick) const { return m_records.value(nick).refused; }
-    QStringList sentOffers(const QString &nick) const { return m_records.value(nick).sent; }
     // The offers an account sent that wait for an answer (its waiting group at login).
     QStringList pendingOffers(const QString &nick) const;
     void setOfferAnswer(int result) { m_options.book.offerAnswer = result; }
@@ -192,11 +189,10 @@ public:
     void setLineCheckDelay(int ms) { m_lineCheckMs = ms; }
     int lineChecks() const { return m_lineChecks; }
     void typingFrom(const QString &from, const QString &to, uint8_t state);
-    // What a logged-in account sent during this login to a contact the service plays itself (an
-    // account's own client gets what is sent to it): its chat messages (73), the newest
-    // kRecordKept of them, and its last typing state (76, -1: none yet).
-    QStringList messagesFrom(const QString &from, const QString &to) const;
-    int typingOf(const QString &from, const QString &to) const;
+    // The watcher told of what the service relays and keeps nothing of (the tests' record of
+    // lines to the contacts it plays, typing states, camera steps and frames, offers); none
+    // unless one is set.
+    void setObserver(std::shared_ptr<MessengerObserver> observer) { m_observer = std::move(observer); }
     // Removals (66): whether the account still lists the nick, and whom it blocked.
     bool listsContact(const QString &owner, const QString &nick) const;
     QStringList blockedBy(const QString &owner) const;
@@ -235,15 +231,6 @@ public:
         m_scriptedCameraMs = afterMs;
     }
     void setCameraAcknowledge(bool on) { m_cameraAcks = on; }
-    // Frames a logged-in account sent (84) and frames the service delivered to it during this
-    // login; the last frame it sent over a link.
-    int cameraFramesFrom(const QString &nick) const { return m_records.value(nick).cameraFramesFrom; }
-    int cameraFramesTo(const QString &nick) const { return m_records.value(nick).cameraFramesTo; }
-    QByteArray lastCameraFrameFrom(const QString &nick) const { return m_records.value(nick).lastCameraFrame; }
-    // What a logged-in account did with cameras during this login, in order (the newest
-    // kRecordKept): "presence 1", "offer ZEYNEP", "answer ZEYNEP 1", "switch ZEYNEP 0",
-    // "cut ZEYNEP".
-    QStringList cameraLog(const QString &nick) const { return m_records.value(nick).cameraLog; }
     bool cameraLinked(const QString &a, const QString &b) const;
     int cameraDropped() const { return m_cameraDropped; }
     int cameraAcks() const { return m_cameraAcksSent; }
@@ -286,21 +273,17 @@ public:
     static constexpr int kLineBurst = 30;
     static constexpr int kLineEveryMs = 400;
     static constexpr int kConversationsKept = 32;
-    // Entries of each kind the record of one login keeps (LoginRecord): the newest lines, camera
-    // steps and offers, and the typing states towards that many contacts.
-    static constexpr qsizetype kRecordKept = 64;
     // Offers one account may have waiting for an answer (past it an offer is answered with the
     // offer limit), and offers it is told of and has not answered (past it the oldest is
     // forgotten; it comes again at the next login while it waits).
     static constexpr qsizetype kOffersWaiting = 64;
-    // What the service keeps for clients' requests, for the hostile-client tests: typing states,
-    // chat lines, blocked nicks (all owners), offer windows, refused offers (all accounts), the
-    // accounts with a login record and the entries of those records (lines, typing states,
-    // camera steps and offers), and the last camera frames kept.
+    // What the service keeps for clients' requests, for the hostile-client tests: blocked nicks
+    // (all owners), offer windows, offers waiting for an account's answer and offline messages
+    // held. Of the lines, typing states, camera steps, frames and offers it relays it keeps
+    // nothing (the tests watch them through a MessengerObserver).
     struct Stores
     {
-        size_t typing = 0, lines = 0, blocked = 0, offerWindows = 0, refused = 0, offersIn = 0, offlineHeld = 0,
-               loginRecords = 0, recordEntries = 0, cameraFrames = 0;
+        size_t blocked = 0, offerWindows = 0, offersIn = 0, offlineHeld = 0;
     };
 
     // ---- Offline messages (74) and the last-login question (70), MessengerSocial.cpp ----
@@ -397,7 +380,7 @@ private:
     // Limiters of the lines clients can make happen: offers, camera packets, logins, connections.
     TUyariSiniri m_offerLog, m_cameraLogLimit, m_loginLog, m_connectionLog;
     // An account's last chat connection ended (closed by either side): its friends who are
-    // logged in are told it went offline (50), and the record of its login goes.
+    // logged in are told it went offline (50).
     void wentOffline(const QString &nick);
     // Offers, searches and pictures (61, 63, 65, 67, 71, 72); false for other codes.
     bool handleSocial(Session &se, uint8_t c, const QByteArray &payload);
@@ -441,19 +424,8 @@ private:
     int m_replyMs = 900;
     int m_lineCheckMs = 0;
     int m_lineChecks = 0;
-    // What the service keeps of one login of an account, read by no answer of the service
-    // (the tests ask for it): each part holds kRecordKept entries at most, and the whole record
-    // goes when the account's last connection ends, so nothing of it outlives the login.
-    struct LoginRecord
-    {
-        QStringList lines;             // "nick\ntext", to the contacts the service plays
-        std::map<QString, int> typing; // the last typing state towards such a contact
-        QStringList cameraLog;
-        QStringList accepted, refused, sent; // offers
-        int cameraFramesFrom = 0, cameraFramesTo = 0;
-        QByteArray lastCameraFrame; // the last frame sent over a link
-    };
-    QHash<QString, LoginRecord> m_records; // by logged-in account
+    // Told of what the service relays and keeps nothing of (null: nobody watches).
+    std::shared_ptr<MessengerObserver> m_observer;
     std::map<QString, QSet<QString>> m_blocked;
     std::map<std::pair<QString, QString>, RateWindow> m_offerWindows; // (from, to)
     // By account, for the service's life (one entry per account at most: only an account logs in).
@@ -467,7 +439,8 @@ private:
     int m_pictureRequests = 0;
     // Camera links (78 to 84); false for other codes.
     bool handleCamera(Session &se, uint8_t c, const QByteArray &payload);
-    void cameraLog(const QString &nick, const QString &entry);
+    // Tells the watcher of an account's camera step.
+    void cameraStep(const QString &nick, const QString &step);
     bool scriptedOnline(const QString &nick) const;
     void linkCamera(const QString &a, const QString &b, bool on);
     // An account went offline: its camera links and offers end.

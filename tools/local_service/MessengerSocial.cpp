@@ -129,7 +129,8 @@ bool MessengerService::handleSocial(Session &se, uint8_t c, const QByteArray &pa
         ContactBook &book = m_options.book;
         ContactBook::Scripted store;
         if (book.offerAnswer >= 0 && book.offerAnswer <= 255) {
-            keepNewest(m_records[me].sent, to, kRecordKept);
+            if (m_observer)
+                m_observer->offer(me, MessengerObserver::Offer::Sent, to);
             send(se, result(4, uint8_t(book.offerAnswer)));
         } else if (book.friends[me].contains(to)) {
             send(se, result(4, 1));
@@ -151,7 +152,8 @@ bool MessengerService::handleSocial(Session &se, uint8_t c, const QByteArray &pa
             qCInfoSinirliIle(lcLocalService, m_offerLog) << "messenger: offers of" << me << "to" << to << "come too fast";
             send(se, result(4, 2));
         } else {
-            keepNewest(m_records[me].sent, to, kRecordKept);
+            if (m_observer)
+                m_observer->offer(me, MessengerObserver::Offer::Sent, to);
             book.pending[me] << to;
             QByteArray p = code(55);
             p.append(char(1));
@@ -180,7 +182,8 @@ bool MessengerService::handleSocial(Session &se, uint8_t c, const QByteArray &pa
         const QString from = r.text();
         // Only an offer the account was told of is refused.
         if (r.ok() && m_offersIn.contains(me) && m_offersIn[me].removeAll(from) > 0) {
-            keepNewest(m_records[me].refused, from, kRecordKept);
+            if (m_observer)
+                m_observer->offer(me, MessengerObserver::Offer::Refused, from);
             // An account's offer is over: it leaves the offerer's waiting group at his next login.
             if (m_accounts.find(from))
                 m_options.book.pending[asciiUpperTrimmed(from)].removeAll(me);
@@ -201,7 +204,8 @@ bool MessengerService::handleSocial(Session &se, uint8_t c, const QByteArray &pa
             return true;
         }
         m_offersIn[me].removeAll(from);
-        keepNewest(m_records[me].accepted, from, kRecordKept);
+        if (m_observer)
+            m_observer->offer(me, MessengerObserver::Offer::Accepted, from);
         ContactBook &book = m_options.book;
         if (!book.friends[me].contains(from))
             book.friends[me] << from;

@@ -26,6 +26,7 @@
 #include "shell/MsnKameraKancasi.h"
 #include "tests/support/CanliProgramTesti.h"
 #include "tests/support/TestOutput.h"
+#include "tests/tools/local_service/MessengerKaydi.h"
 #include "tools/local_service/CameraRelay.h"
 #include "tools/local_service/LocalService.h"
 #include "tools/local_service/LocalServiceThread.h"
@@ -65,7 +66,14 @@ protected:
         o.messenger.book.scripted[QStringLiteral("ZEYNEP")].camera = 1;
         o.messenger.book.scripted[QStringLiteral("EMRE")].camera = 1;
     }
-    void hazirla() override { servisBaslat(); }
+    void hazirla() override
+    {
+        servisBaslat();
+        // What the messenger relays and keeps nothing of, noted on the service's thread.
+        mesenger([this](localsvc::MessengerService &m) { m.setObserver(kayit); });
+    }
+    // Read through mesenger(), on the service's thread.
+    std::shared_ptr<MessengerKaydi> kayit = std::make_shared<MessengerKaydi>();
 
     template <class T> T mesengerden(const std::function<T(localsvc::MessengerService &)> &fn)
     {
@@ -75,7 +83,7 @@ protected:
     }
     QStringList kameraKaydi()
     {
-        return mesengerden<QStringList>([](auto &m) { return m.cameraLog(QStringLiteral("DENEME")); });
+        return mesengerden<QStringList>([this](auto &) { return kayit->cameraLog(QStringLiteral("DENEME")); });
     }
 
     void messengerAc()
@@ -269,9 +277,9 @@ TEST_F(MessengerKameraProgramTest, OfferAcceptFramesBothWaysAndTheCut)
     EXPECT_TRUE(benim->AcikMi());
     ASSERT_TRUE(QTest::qWaitFor([&] { return benim->GetBmpSetEdildi(); }, kCap));
     ASSERT_TRUE(QTest::qWaitFor([&] {
-        return mesengerden<int>([](auto &m) { return m.cameraFramesFrom(QStringLiteral("DENEME")); }) >= 4;
+        return mesengerden<int>([this](auto &) { return kayit->cameraFramesFrom(QStringLiteral("DENEME")); }) >= 4;
     }, kCap));
-    const QByteArray son = mesengerden<QByteArray>([](auto &m) { return m.lastCameraFrameFrom(QStringLiteral("DENEME")); });
+    const QByteArray son = mesengerden<QByteArray>([this](auto &) { return kayit->lastCameraFrameFrom(QStringLiteral("DENEME")); });
     EXPECT_EQ(QImage::fromData(son, "JPG").size(), QSize(160, 120));
     // The camera's presence was told as its first picture came.
     ASSERT_TRUE(QTest::qWaitFor([&] { return kameraKaydi().contains(QStringLiteral("presence 1")); }, kCap));
@@ -413,8 +421,8 @@ TEST_F(MessengerKameraProgramTest, TwoClientsSeeEachOtherThroughTheService)
     ASSERT_TRUE(QTest::qWaitFor([&] {
         return kd->KarsiKamera(A)->ResimCizildi() && ka->KarsiKamera(D)->ResimCizildi();
     }, kCap));
-    EXPECT_GT(mesengerden<int>([](auto &m) { return m.cameraFramesTo(QStringLiteral("AYSE")); }), 0);
-    EXPECT_GT(mesengerden<int>([](auto &m) { return m.cameraFramesTo(QStringLiteral("DENEME")); }), 0);
+    EXPECT_GT(mesengerden<int>([this](auto &) { return kayit->cameraFramesTo(QStringLiteral("AYSE")); }), 0);
+    EXPECT_GT(mesengerden<int>([this](auto &) { return kayit->cameraFramesTo(QStringLiteral("DENEME")); }), 0);
 
     // She switches her camera off, then cuts: his window follows with its lines.
     ka->BenimKamera(D)->BAcKapatClick();

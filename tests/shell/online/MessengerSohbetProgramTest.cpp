@@ -25,6 +25,7 @@
 #include "room/frOdaSunucuDegistirKapat.h"
 #include "room/frTabAnaOdaIci.h"
 #include "tools/local_service/LocalServiceThread.h"
+#include "tests/tools/local_service/MessengerKaydi.h"
 #include "tools/local_service/MessengerService.h"
 #include "ui/controls/MyButtonRect.h"
 #include "ui/controls/MyEdit.h"
@@ -56,7 +57,14 @@ protected:
         o.roomCapacity = 100;
         o.messenger.book.steps.clear(); // presence is moved by the test
     }
-    void hazirla() override { servisBaslat(); }
+    void hazirla() override
+    {
+        servisBaslat();
+        // What the messenger relays and keeps nothing of, noted on the service's thread.
+        mesenger([this](localsvc::MessengerService &m) { m.setObserver(kayit); });
+    }
+    // Read through mesenger(), on the service's thread.
+    std::shared_ptr<MessengerKaydi> kayit = std::make_shared<MessengerKaydi>();
 
 
     // Login, room, the messenger from the room menu, the list filled.
@@ -135,7 +143,7 @@ TEST_F(MessengerSohbetProgramTest, ChatsBothWaysWithTypingArrivalNoticeTabsAndFo
     yaz(zeynep, QStringLiteral("Merhaba Zeynep"));
     int yaziyor = -1;
     ASSERT_TRUE(QTest::qWaitFor([&] {
-        mesenger([&](localsvc::MessengerService &m) { yaziyor = m.typingOf("DENEME", "ZEYNEP"); });
+        mesenger([&](localsvc::MessengerService &) { yaziyor = kayit->typingOf("DENEME", "ZEYNEP"); });
         return yaziyor == 1;
     }, kCap));
     EXPECT_FALSE(satir(QStringLiteral("ZEYNEP"))->SonIletiZamani().isValid());
@@ -153,7 +161,7 @@ TEST_F(MessengerSohbetProgramTest, ChatsBothWaysWithTypingArrivalNoticeTabsAndFo
     EXPECT_GE(yazdigi, gonderilirken);
     EXPECT_LE(yazdigi, QDateTime::currentDateTime());
     QStringList giden;
-    mesenger([&](localsvc::MessengerService &m) { giden = m.messagesFrom("DENEME", "ZEYNEP"); });
+    mesenger([&](localsvc::MessengerService &) { giden = kayit->messagesFrom("DENEME", "ZEYNEP"); });
     EXPECT_EQ(giden, QStringList{QStringLiteral("Merhaba Zeynep")});
     ekran(zeynep->Form(), "messenger_chat_both_ways.png");
 
@@ -507,7 +515,7 @@ TEST_F(MessengerSohbetProgramTest, LongAndControlCharacterMessagesBothWays)
     gonder(c);
     QStringList giden;
     ASSERT_TRUE(QTest::qWaitFor([&] {
-        mesenger([&](localsvc::MessengerService &m) { giden = m.messagesFrom("DENEME", "ZEYNEP"); });
+        mesenger([&](localsvc::MessengerService &) { giden = kayit->messagesFrom("DENEME", "ZEYNEP"); });
         return giden.size() == 2;
     }, kCap));
     EXPECT_EQ(giden.at(0), QString(90, QLatin1Char('a')));

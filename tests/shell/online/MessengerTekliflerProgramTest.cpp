@@ -19,6 +19,7 @@
 #include "messenger/model/MsnListeModel.h"
 #include "room/frTabAnaOdaIci.h"
 #include "shell/frmOyun.h"
+#include "tests/tools/local_service/MessengerKaydi.h"
 #include "tools/local_service/LocalServiceThread.h"
 #include "ui/base/LabelWidget.h"
 #include "ui/controls/MyButtonRect.h"
@@ -47,12 +48,16 @@ protected:
     void hazirla() override
     {
         servisBaslat();
+        // What the messenger relays and keeps nothing of, noted on the service's thread.
+        mesenger([this](localsvc::MessengerService &m) { m.setObserver(kayit); });
         ac();
     }
-    QStringList servisten(QStringList (localsvc::MessengerService::*f)(const QString &) const)
+    // Read through mesenger(), on the service's thread.
+    std::shared_ptr<MessengerKaydi> kayit = std::make_shared<MessengerKaydi>();
+    QStringList servisten(QStringList (MessengerKaydi::*f)(const QString &) const)
     {
         QStringList l;
-        mesenger([&](localsvc::MessengerService &m) { l = (m.*f)(QStringLiteral("DENEME")); });
+        mesenger([&](localsvc::MessengerService &) { l = (*kayit.*f)(QStringLiteral("DENEME")); });
         return l;
     }
     TKelvozTazuOrtak *panelAc()
@@ -130,7 +135,7 @@ TEST_F(MessengerTekliflerProgramTest, OffersAcceptedRefusedAndAPictureShown)
     // Accepted: the contact is in the friends group and the service knows.
     sayfa->Satir(0)->Buton(2)->activate();
     ASSERT_TRUE(QTest::qWaitFor([&] { return grup(panel, QStringLiteral("DERYA")) == 1; }, kCap));
-    EXPECT_EQ(servisten(&localsvc::MessengerService::acceptedOffers), QStringList{QStringLiteral("DERYA")});
+    EXPECT_EQ(servisten(&MessengerKaydi::acceptedOffers), QStringList{QStringLiteral("DERYA")});
     ASSERT_TRUE(QTest::qWaitFor([&] {
         return hint(panel, QStringLiteral("BeklenmedikHataTeklifHint")) == Msn(29);
     }, kCap));
@@ -141,7 +146,7 @@ TEST_F(MessengerTekliflerProgramTest, OffersAcceptedRefusedAndAPictureShown)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !panel->TeklifTabi(); }, kCap));
     EXPECT_EQ(panel->TabEkranIndis(), 1);
     ASSERT_TRUE(QTest::qWaitFor([&] {
-        return servisten(&localsvc::MessengerService::refusedOffers) == QStringList{QStringLiteral("PINAR")};
+        return servisten(&MessengerKaydi::refusedOffers) == QStringList{QStringLiteral("PINAR")};
     }, kCap));
     EXPECT_EQ(grup(panel, QStringLiteral("PINAR")), 0);
 
@@ -182,7 +187,7 @@ TEST_F(MessengerTekliflerProgramTest, AContactAddedByNickAndOneFoundByTheSearch)
     kutu->getEdit()->setText(QStringLiteral(" kaan "));
     kutu->Cevapla(drTamam);
     ASSERT_TRUE(QTest::qWaitFor([&] { return hint(panel, QStringLiteral("BHHint")) == Msn(30); }, kCap));
-    EXPECT_EQ(servisten(&localsvc::MessengerService::sentOffers), QStringList{QStringLiteral("KAAN")});
+    EXPECT_EQ(servisten(&MessengerKaydi::sentOffers), QStringList{QStringLiteral("KAAN")});
     ASSERT_TRUE(QTest::qWaitFor([&] { return grup(panel, QStringLiteral("KAAN")) == 1; }, kCap));
     // A nick the service does not know: its refusal text.
     yon(panel).TumunuYokEt();
@@ -194,7 +199,7 @@ TEST_F(MessengerTekliflerProgramTest, AContactAddedByNickAndOneFoundByTheSearch)
     mesenger([](localsvc::MessengerService &m) { m.setOfferAnswer(50); });
     EXPECT_TRUE(sayfa->NickeTeklifOrtak(QStringLiteral("birisi")));
     ASSERT_TRUE(yon(panel).BuidliyiVer(QStringLiteral("NickEklemeHint")));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return servisten(&localsvc::MessengerService::sentOffers).contains(QStringLiteral("BIRISI")); }, kCap));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return servisten(&MessengerKaydi::sentOffers).contains(QStringLiteral("BIRISI")); }, kCap));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !yon(panel).BuidliyiVer(QStringLiteral("NickEklemeHint")); }, kCap))
         << "the waiting toast stayed up";
     EXPECT_FALSE(yon(panel).BuidliyiVer(QStringLiteral("BHHint")));
@@ -224,7 +229,7 @@ TEST_F(MessengerTekliflerProgramTest, AContactAddedByNickAndOneFoundByTheSearch)
     const QString nick = sonuc->Satir(0)->getNick();
     sonuc->Satir(0)->Buton(2)->activate(); // "Teklif Et"
     ASSERT_TRUE(QTest::qWaitFor([&] { return grup(panel, nick) == 1; }, kCap));
-    EXPECT_TRUE(servisten(&localsvc::MessengerService::sentOffers).contains(nick));
+    EXPECT_TRUE(servisten(&MessengerKaydi::sentOffers).contains(nick));
 
     // A search answer whose count runs past its bytes changes nothing; the line stays usable.
     yon(panel).TumunuYokEt();

@@ -3,9 +3,11 @@
 // A messenger client written from the byte layouts, for the local service's tests: the key
 // packet, the challenge's answer and the login, then framed payloads both ways; the payloads
 // read are kept in order. Helpers write Int32s, nicks and raw bytes; HamMessengerServisi is the
-// fixture of a messenger service on the tests' thread with a hand-moved clock. Test thread.
+// fixture of a messenger service on the tests' thread with a hand-moved clock and a record of
+// what it relays and keeps nothing of (MessengerKaydi). Test thread.
 
 #include "tests/support/OlayBeklemesi.h"
+#include "tests/tools/local_service/MessengerKaydi.h"
 #include "tools/local_service/FrameCodec.h"
 #include "tools/local_service/Accounts.h"
 #include "tools/local_service/MessengerService.h"
@@ -150,6 +152,7 @@ protected:
         localsvc::MessengerOptions o;
         o.book.steps.clear();
         servis = std::make_unique<localsvc::MessengerService>(o, hesaplar, zaman);
+        servis->setObserver(kayit);
         QString hata;
         ASSERT_TRUE(servis->start(&hata)) << hata.toStdString();
     }
@@ -157,6 +160,8 @@ protected:
     localsvc::Accounts hesaplar;
     localsvc::ManualScheduler zaman;
     std::unique_ptr<localsvc::MessengerService> servis;
+    // What the service relayed and keeps nothing of.
+    std::shared_ptr<MessengerKaydi> kayit = std::make_shared<MessengerKaydi>();
 };
 
 } // namespace hammessenger

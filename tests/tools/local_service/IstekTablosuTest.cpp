@@ -10,6 +10,7 @@
 // here. Rows run in order on one service: earlier rows set up later ones.
 
 #include "tests/tools/local_service/HamMessengerIstemcisi.h"
+#include "tests/tools/local_service/MessengerKaydi.h"
 #include "tests/tools/local_service/ServisOturumuOrtami.h"
 
 #include "camera/KameraPaketleri.h"
@@ -734,6 +735,8 @@ TEST_F(IstekTablosu, EveryRequestTheClientSendsToTheMessengerIsAnswered)
 {
     ASSERT_NO_FATAL_FAILURE(servisiBaslat());
     MessengerService &m = *servis->messenger();
+    const auto kayit = std::make_shared<MessengerKaydi>();
+    m.setObserver(kayit);
     const quint16 port = m.chatPort();
     const auto yuk = [](const TStreamPtr &s) { return s->toByteArray(); };
     const auto kodlu = [](uint8_t kod) { return [kod](const QByteArray &p) { return !p.isEmpty() && uint8_t(p[0]) == kod; }; };
@@ -794,7 +797,7 @@ TEST_F(IstekTablosu, EveryRequestTheClientSendsToTheMessengerIsAnswered)
          }},
         {63, "MsnPaket::NickliPaket", Tur::Sessiz, [&] {
              elif.gonder(yuk(MsnPaket::NickliPaket(MsnPaket::kTeklifRed, QStringLiteral("AYSE"))));
-             EXPECT_TRUE(bekle([&] { return m.refusedOffers(QStringLiteral("ELIF")).contains(QStringLiteral("AYSE")); }));
+             EXPECT_TRUE(bekle([&] { return kayit->refusedOffers(QStringLiteral("ELIF")).contains(QStringLiteral("AYSE")); }));
          }},
         {67, "MsnPaket::NickVeBayt", Tur::Cevap, [&] {
              deneme.gonder(yuk(MsnPaket::NickVeBayt(MsnPaket::kProfilResmi, QStringLiteral("ZEYNEP"), 4)));
@@ -909,5 +912,5 @@ TEST_F(IstekTablosu, EveryRequestTheClientSendsToTheMessengerIsAnswered)
             return;
     }
     std::cout << "messenger requests: " << cevapli << " answered, " << satirlar.size() - size_t(cevapli)
-              << " answered by nothing (the service records them)" << std::endl;
+              << " answered by nothing (the service or its watcher notes them)" << std::endl;
 }

@@ -53,7 +53,7 @@ TEST_F(MessengerKamerasi, TwoAccountsLinkAndFramesTravelOnlyAlongTheLink)
     const QByteArray jpg("\xFF\xD8\xFF\xE0-not-really-a-jpeg", 20);
     deneme.gonder(b({84, 1}) + nick("AYSE") + i32(jpg.size()) + jpg);
     ASSERT_TRUE(deneme.bekleTam(b({83})));
-    EXPECT_EQ(servis->cameraFramesTo(QStringLiteral("AYSE")), 0);
+    EXPECT_EQ(kayit->cameraFramesTo(QStringLiteral("AYSE")), 0);
 
     // Offer, acceptance: relayed with the sender's nick.
     deneme.gonder(b({79}) + nick("ayse"));
@@ -66,9 +66,9 @@ TEST_F(MessengerKamerasi, TwoAccountsLinkAndFramesTravelOnlyAlongTheLink)
     deneme.gonder(b({84, 2}) + nick("AYSE") + nick("MEHMET") + i32(jpg.size()) + jpg);
     ASSERT_TRUE(ayse.bekleTam(b({84}) + nick("DENEME") + i32(jpg.size()) + jpg));
     ASSERT_TRUE(deneme.bekleTam(b({83})));
-    EXPECT_EQ(servis->cameraFramesFrom(QStringLiteral("DENEME")), 2);
-    EXPECT_EQ(servis->cameraFramesTo(QStringLiteral("AYSE")), 1);
-    EXPECT_EQ(servis->lastCameraFrameFrom(QStringLiteral("DENEME")), jpg);
+    EXPECT_EQ(kayit->cameraFramesFrom(QStringLiteral("DENEME")), 2);
+    EXPECT_EQ(kayit->cameraFramesTo(QStringLiteral("AYSE")), 1);
+    EXPECT_EQ(kayit->lastCameraFrameFrom(QStringLiteral("DENEME")), jpg);
 
     // Switch and cut.
     deneme.gonder(b({81}) + nick("AYSE") + b({0}));
@@ -78,10 +78,10 @@ TEST_F(MessengerKamerasi, TwoAccountsLinkAndFramesTravelOnlyAlongTheLink)
     EXPECT_FALSE(servis->cameraLinked(QStringLiteral("DENEME"), QStringLiteral("AYSE")));
     deneme.gonder(b({84, 1}) + nick("AYSE") + i32(jpg.size()) + jpg);
     ASSERT_TRUE(deneme.bekleTam(b({83})));
-    EXPECT_EQ(servis->cameraFramesTo(QStringLiteral("AYSE")), 1);
-    EXPECT_EQ(servis->cameraLog(QStringLiteral("DENEME")),
+    EXPECT_EQ(kayit->cameraFramesTo(QStringLiteral("AYSE")), 1);
+    EXPECT_EQ(kayit->cameraLog(QStringLiteral("DENEME")),
               (QStringList{"presence 1", "offer AYSE", "switch AYSE 0"}));
-    EXPECT_EQ(servis->cameraLog(QStringLiteral("AYSE")), (QStringList{"answer DENEME 1", "cut DENEME"}));
+    EXPECT_EQ(kayit->cameraLog(QStringLiteral("AYSE")), (QStringList{"answer DENEME 1", "cut DENEME"}));
 }
 
 TEST_F(MessengerKamerasi, ScriptedContactAnswersAndStreamsUntilTheCut)
@@ -164,7 +164,7 @@ TEST_F(MessengerKamerasi, BadCameraPacketsAreDroppedAndTheConnectionStays)
         ASSERT_TRUE(QTest::qWaitFor([&] { return servis->cameraDropped() == dusen; }, kKameraCap)) << v.ad;
     }
     EXPECT_EQ(deneme.say(83), 0);
-    EXPECT_EQ(servis->cameraFramesFrom(QStringLiteral("DENEME")), 0);
+    EXPECT_EQ(kayit->cameraFramesFrom(QStringLiteral("DENEME")), 0);
     // Still connected: the line check is answered.
     deneme.gonder(b({85}));
     ASSERT_TRUE(deneme.bekleTam(b({85})));
@@ -185,7 +185,7 @@ TEST_F(MessengerKamerasi, AnAnswerToNoOfferReachesNobodyAndLinksNobody)
     deneme.gonder(b({84, 1}) + nick("AYSE") + i32(jpg.size()) + jpg);
     ASSERT_TRUE(deneme.bekleTam(b({83})));
     EXPECT_FALSE(servis->cameraLinked(QStringLiteral("DENEME"), QStringLiteral("AYSE")));
-    EXPECT_EQ(servis->cameraFramesTo(QStringLiteral("AYSE")), 0);
+    EXPECT_EQ(kayit->cameraFramesTo(QStringLiteral("AYSE")), 0);
 
     ayse.gonder(b({79}) + nick("MEHMET"));
     ASSERT_TRUE(mehmet.bekleTam(b({79}) + nick("AYSE")));
@@ -213,7 +213,7 @@ TEST_F(MessengerKamerasi, AnAnswerToNoOfferReachesNobodyAndLinksNobody)
     deneme.gonder(b({85}));
     ASSERT_TRUE(deneme.bekleTam(b({85})));
     EXPECT_FALSE(servis->cameraLinked(QStringLiteral("DENEME"), QStringLiteral("AYSE")));
-    EXPECT_EQ(servis->cameraLog(QStringLiteral("DENEME")), (QStringList{"answer AYSE 1", "answer AYSE 1"}));
+    EXPECT_EQ(kayit->cameraLog(QStringLiteral("DENEME")), (QStringList{"answer AYSE 1", "answer AYSE 1"}));
 }
 
 namespace {
@@ -282,5 +282,5 @@ TEST_F(MessengerKamerasi, AChatLineNeverWaitsBehindACameraBacklog)
         return false;
     }));
     EXPECT_LE(onunde, FrameGate::kRoomBytes + 2 * jpg.size() + 256 * 1024) << "bytes ahead of the line";
-    EXPECT_GE(servis->cameraFramesTo(QStringLiteral("AYSE")), 1);
+    EXPECT_GE(kayit->cameraFramesTo(QStringLiteral("AYSE")), 1);
 }

@@ -241,10 +241,13 @@ TEST_F(MessengerSaldirisi, RequestsForNicksNobodyHasAreNotKept)
     }
     ASSERT_TRUE(islendi(deneme));
     const MessengerService::Stores sonra = servis->stores();
-    EXPECT_EQ(sonra.refused, once.refused);
-    EXPECT_EQ(sonra.typing, once.typing);
-    EXPECT_EQ(sonra.lines, once.lines);
+    EXPECT_EQ(sonra.offersIn, once.offersIn);
+    EXPECT_EQ(sonra.offerWindows, once.offerWindows);
     EXPECT_EQ(sonra.blocked, once.blocked);
+    // No refusal, typing state or line went anywhere.
+    EXPECT_TRUE(kayit->refusedOffers(QStringLiteral("DENEME")).isEmpty());
+    EXPECT_EQ(kayit->typingOf(QStringLiteral("DENEME"), QStringLiteral("YOK0")), -1);
+    EXPECT_TRUE(kayit->messagesFrom(QStringLiteral("DENEME"), QStringLiteral("YOK0")).isEmpty());
     EXPECT_TRUE(servis->blockedBy(QStringLiteral("DENEME")).isEmpty());
     // Each chat line to an absent nick was answered as not delivered.
     EXPECT_EQ(sayi(deneme, 73), kKac);
@@ -295,13 +298,15 @@ TEST_F(MessengerSaldirisi, ConnectionsThatNeverLogInAreCappedAndTimedOut)
 // Four members write to every contact the service plays as fast as their rate lets them (21 600
 // lines of 150 characters), tell typing states, offer their cameras, offer friendship, and
 // DENEME streams camera frames to MEHMET over a link; meanwhile AYSE chats with DENEME. Every line
-// of hers reaches him. While they are logged in the service keeps a small record of each login
-// (it used to keep 1 000 lines for every writer and nick, and a camera log of 1 000 entries, for
-// the service's life); once they have logged out it keeps nothing of them, and the memory the
-// flood took is given back. The figures are printed.
+// of hers reaches him, and every line, typing state, camera step and frame of theirs is relayed
+// as it comes; the service keeps none of it (it used to keep a record of each login, and before
+// that 1 000 lines for every writer and nick for the service's life): what it keeps for
+// requests stays as it was, and once they have logged out the memory the flood took is given
+// back. The figures are printed.
 TEST_F(MessengerSaldirisi, WhatALoginLeftBehindGoesWhenItsAccountLogsOut)
 {
     const size_t yiginOnce = yigin(), yerlesikOnce = yerlesik();
+    const MessengerService::Stores once = servis->stores();
     servis->setScriptedCameraAnswer(-1);
     QStringList hedefler;
     for (const char *n : {"ZEYNEP", "BURAK", "CEREN", "EMRE", "FATMA", "GOKHAN", "HAKAN", "IREM", "KEREM", "LEYLA",
@@ -364,15 +369,23 @@ TEST_F(MessengerSaldirisi, WhatALoginLeftBehindGoesWhenItsAccountLogsOut)
             aysedenGelen += p == b({73, 0}) + nick("AYSE") + b({0, 0, 0}) + nick("merhaba") ? 1 : 0;
         EXPECT_EQ(aysedenGelen, ayseninSatirlari);
         EXPECT_GT(mehmet.say(84), 0);
-        EXPECT_EQ(servis->cameraFramesTo(QStringLiteral("MEHMET")), mehmet.say(84));
-        // While they are logged in: a small record of each login.
+        EXPECT_EQ(kayit->cameraFramesTo(QStringLiteral("MEHMET")), mehmet.say(84));
+        // Every writer's burst reached every contact in every round, with the typing states and
+        // camera steps.
+        EXPECT_EQ(kayit->logins(), yazanlar.size());
+        for (const QString &y : yazanlar) {
+            SCOPED_TRACE(y.toStdString());
+            EXPECT_EQ(kayit->messagesFrom(y, hedefler.back()).size(), kTur * MessengerService::kLineBurst);
+            EXPECT_EQ(kayit->typingOf(y, hedefler.front()), 1);
+        }
+        EXPECT_EQ(kayit->cameraLog(QStringLiteral("ELIF")).size(), hedefler.size() + kTur);
+        // The service kept none of it: what it keeps for requests is as it was.
         const MessengerService::Stores selde = servis->stores();
-        EXPECT_EQ(selde.loginRecords, size_t(yazanlar.size()));
-        EXPECT_EQ(selde.lines, size_t(yazanlar.size() * MessengerService::kRecordKept));
-        EXPECT_LE(selde.typing, size_t(yazanlar.size() * MessengerService::kRecordKept));
-        EXPECT_EQ(selde.cameraFrames, 1u);
-        EXPECT_EQ(servis->messagesFrom(QStringLiteral("DENEME"), hedefler.back()).size(), MessengerService::kLineBurst);
-        EXPECT_EQ(servis->cameraLog(QStringLiteral("ELIF")).size(), hedefler.size() + kTur);
+        EXPECT_EQ(selde.blocked, once.blocked);
+        EXPECT_EQ(selde.offlineHeld, once.offlineHeld);
+        // The figures of the service and the clients alone, without the tests' record.
+        servis->setObserver(nullptr);
+        kayit.reset();
         yiginSelde = yigin();
         yerlesikSelde = yerlesik();
         // Their clients' own copies of what they were sent go with them.
@@ -384,20 +397,9 @@ TEST_F(MessengerSaldirisi, WhatALoginLeftBehindGoesWhenItsAccountLogsOut)
             return true;
         }, kHamCap));
     }
-    for (const QString &y : yazanlar) {
-        SCOPED_TRACE(y.toStdString());
-        EXPECT_TRUE(servis->messagesFrom(y, QStringLiteral("ZEYNEP")).isEmpty());
-        EXPECT_EQ(servis->typingOf(y, QStringLiteral("ZEYNEP")), -1);
-        EXPECT_TRUE(servis->cameraLog(y).isEmpty());
-        EXPECT_EQ(servis->cameraFramesFrom(y), 0);
-        EXPECT_TRUE(servis->lastCameraFrameFrom(y).isEmpty());
-        EXPECT_TRUE(servis->sentOffers(y).isEmpty());
-    }
-    EXPECT_EQ(servis->cameraFramesTo(QStringLiteral("MEHMET")), 0);
     const MessengerService::Stores sonra = servis->stores();
-    EXPECT_EQ(sonra.loginRecords, 0u);
-    EXPECT_EQ(sonra.recordEntries, 0u);
-    EXPECT_EQ(sonra.cameraFrames, 0u);
+    EXPECT_EQ(sonra.blocked, once.blocked);
+    EXPECT_EQ(sonra.offlineHeld, once.offlineHeld);
     const size_t yiginSonra = yigin(), yerlesikSonra = yerlesik();
     std::printf("heap in use (bytes): before %zu, during %zu, after %zu; resident (bytes): before %zu, during %zu, "
                 "after %zu\n",

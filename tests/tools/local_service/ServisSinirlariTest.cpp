@@ -847,6 +847,7 @@ protected:
         for (int n = 0; n < 100; ++n)
             o.book.searchable[QStringLiteral("KISI%1").arg(n, 3, 10, QLatin1Char('0'))] = ContactBook::Scripted{};
         servis = std::make_unique<MessengerService>(o, hesaplar, zaman);
+        servis->setObserver(kayit);
         QString hata;
         ASSERT_TRUE(servis->start(&hata)) << hata.toStdString();
     }
@@ -854,6 +855,8 @@ protected:
     Accounts hesaplar;
     ManualScheduler zaman;
     std::unique_ptr<MessengerService> servis;
+    // What the service relayed and keeps nothing of.
+    std::shared_ptr<MessengerKaydi> kayit = std::make_shared<MessengerKaydi>();
 };
 
 } // namespace
@@ -1036,9 +1039,9 @@ TEST_F(MessengerSinirlari, AFreshConnectionIsNotGivenUpForOlderSilentOnes)
         EXPECT_FALSE(y->kapandi());
 }
 
-// A frame sent over no link is relayed nowhere and kept nowhere; a frame over a link is kept
-// until its sender goes offline, and the link goes with him.
-TEST_F(MessengerSinirlari, LastFramesAreKeptOnlyOverALinkAndUntilTheSenderGoes)
+// A frame sent over no link is relayed nowhere; a frame over a link reaches the other side, and
+// the link goes with its sender when he goes offline. The service keeps no frame of his.
+TEST_F(MessengerSinirlari, FramesGoOnlyOverALinkAndTheLinkGoesWithTheSender)
 {
     using namespace hammessenger;
     auto deneme = std::make_unique<HamIstemci>();
@@ -1048,17 +1051,19 @@ TEST_F(MessengerSinirlari, LastFramesAreKeptOnlyOverALinkAndUntilTheSenderGoes)
     const QByteArray kare = b({84, 1}) + nick("AYSE") + i32(50000) + QByteArray(50000, 'j');
     deneme->gonder(kare);
     ASSERT_TRUE(deneme->bekle([](const QByteArray &p) { return uint8_t(p[0]) == 83; }));
-    EXPECT_TRUE(servis->lastCameraFrameFrom(QStringLiteral("DENEME")).isEmpty());
+    EXPECT_TRUE(kayit->lastCameraFrameFrom(QStringLiteral("DENEME")).isEmpty());
     deneme->gonder(b({79}) + nick("AYSE"));
     ASSERT_TRUE(ayse.bekle([](const QByteArray &p) { return uint8_t(p[0]) == 79; }));
     ayse.gonder(b({80}) + nick("DENEME") + b({1}));
     ASSERT_TRUE(deneme->bekle([](const QByteArray &p) { return uint8_t(p[0]) == 80; }));
     deneme->gonder(kare);
     ASSERT_TRUE(ayse.bekle([](const QByteArray &p) { return uint8_t(p[0]) == 84; }));
-    EXPECT_EQ(servis->lastCameraFrameFrom(QStringLiteral("DENEME")).size(), 50000);
+    EXPECT_EQ(kayit->lastCameraFrameFrom(QStringLiteral("DENEME")).size(), 50000);
+    // The frame before the link reached her no more than it reaches her after it.
+    EXPECT_EQ(ayse.say(84), 1);
     deneme.reset();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !servis->loggedIn(QStringLiteral("DENEME")); }, kHamCap));
-    EXPECT_TRUE(servis->lastCameraFrameFrom(QStringLiteral("DENEME")).isEmpty());
+    EXPECT_TRUE(kayit->lastCameraFrameFrom(QStringLiteral("DENEME")).isEmpty());
     EXPECT_FALSE(servis->cameraLinked(QStringLiteral("DENEME"), QStringLiteral("AYSE")));
 }
 
@@ -1942,14 +1947,14 @@ TEST_F(MessengerSinirlari, AFloodOfFramesHoldsNoMemberBehindIt)
     sel.reserve(kare.size() * kKareler);
     for (int n = 0; n < kKareler; ++n)
         sel += kare;
-    const int once = servis->cameraFramesFrom(QStringLiteral("MEHMET"));
+    const int once = kayit->cameraFramesFrom(QStringLiteral("MEHMET"));
     mehmet.soket().write(sel);
     ayse.gonder(b({84, 1}) + nick("MEHMET") + i32(jpeg.size()) + jpeg);
     // Pass by pass of the thread's events (each a turn of the service), the frames of his it
     // took, the most in one pass, and how many when her acknowledgement had come.
     int alinan = 0, enCok = 0, cevaptaKadar = -1;
     const auto gecis = [&] {
-        const int n = servis->cameraFramesFrom(QStringLiteral("MEHMET")) - once;
+        const int n = kayit->cameraFramesFrom(QStringLiteral("MEHMET")) - once;
         enCok = std::max(enCok, n - alinan);
         alinan = n;
         if (cevaptaKadar < 0 && ayse.say(83) > 0)
