@@ -1849,10 +1849,28 @@ def top_list_by_keyboard(a):
 
 def table_by_keyboard(a):
     """The table with the keyboard: Tab over the table with its menu open stops only on what is on
-    show and named; Escape closes the score table and "Masa Özellikleri"."""
+    show and named; Escape closes the score table, "Masa Özellikleri" and the invitation list. A
+    dialog one of the menu's rows opened gives the keyboard back to that row, the menu (which
+    closed as the row ran) on show again; the "Menü" key that opened it closes it at the end."""
+    def menu_row(label):
+        return find_where(a, lambda o: role(o) == "push button" and name(o).strip().endswith(label))
+
+    def back_on_row(where, label):
+        """After the dialog a row opened went: the menu is on show again with the keyboard on
+        that row, as the user meets it (waited for, the menu coming back after the dialog went).
+        A fault of the step otherwise."""
+        w = window_named(a, MAIN)
+        row = poll(lambda: (lambda r: r if r is not None and state_has(r, pyatspi.STATE_FOCUSED) else None)
+                   (menu_row(label)), LIMIT_S / 6)
+        if row is None:
+            on_show = menu_row("Masadan Ayrıl") is not None
+            FOUND.append((where, "odak menü satırına dönmedi (%s): %s" % (
+                "menü açık" if on_show else "menü kapalı", [name(o) for o in focused_objects(w)] if w else [])))
+        else:
+            print("  the menu is on show again with the keyboard on %r" % name(row))
+
     press_named(a, "Menü")
-    wait_for("the table's menu", lambda: find_where(a, lambda o: role(o) == "push button"
-                                                    and name(o).strip().endswith("Masadan Ayrıl")), root=a)
+    wait_for("the table's menu", lambda: menu_row("Masadan Ayrıl"), root=a)
     tab_ring(a, "the table with its menu open", window_named(a, MAIN), 18)
     press_named(a, "Menü")
     if find(a, "Puan Tablosu", "push button") is not None:
@@ -1863,6 +1881,7 @@ def table_by_keyboard(a):
         press(wait_for("Masa Özellikleri", lambda: find_where(a, lambda o: role(o) == "push button" and name(o).strip()
                                                               .endswith("Masa Özellikleri")), root=a), "Masa Özellikleri")
     escape_closes(a, "Masa Özellikleri", masa_ozellikleri, "Tamam")
+    back_on_row("Masa Özellikleri", "Masa Özellikleri")
 
     def davet_et():
         return find_where(a, lambda o: role(o) == "push button" and "Davet" in name(o))
@@ -1896,8 +1915,10 @@ def table_by_keyboard(a):
             FOUND.append(("the invitation list", "davet listesinde misafir yok: %s" % [g.nick for g in GUESTS]))
     if find(a, "Menü", "push button") is not None:
         escape_closes(a, "the invitation list", None, "Kapat", check=titled, dialog=masa_daveti())
-    if find_where(a, lambda o: role(o) == "push button" and name(o).strip().endswith("Masadan Ayrıl")) is not None:
+        back_on_row("the invitation list", "Davet Et")
+    if menu_row("Masadan Ayrıl") is not None:
         press_named(a, "Menü")
+        wait_for("the table's menu to close by its key", lambda: menu_row("Masadan Ayrıl") is None, root=a)
 
 
 ROOM_TAB = "Oda"

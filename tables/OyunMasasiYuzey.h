@@ -404,7 +404,7 @@ private:
     // ---- the table menu's sound switch
     bool masaMenusuSesliSira() const override { return m_sure && m_sure->sesliSira(); }
     void masaMenusuSesliSirayiDegistir() override { m_sure->SesliSirayiAyarla(!m_sure->sesliSira()); }
-    void masaMenusunuAc(bool gizleSatiri) override { ShowTableMenu(gizleSatiri ? 0 : 1); }
+    void masaMenusunuAc(bool gizleSatiri) override;
     // ---- what the player menu asks of the table
     IMasaYuzeyBaglantisi *oyuncuMenusuBaglantisi() const override { return m_baglanti; }
     QWidget *oyuncuMenusuEbeveyni() override { return this; }
@@ -483,6 +483,8 @@ private:
     QPointer<TMasaListesi> m_masaListesi;
 
     std::unique_ptr<TMasaMenusu> m_masaMenusu;
+    // Whether the table menu on show came with the room's tab headers (the top-left icon opened it).
+    bool m_masaMenusuSekmelerle = false;
     std::unique_ptr<TMasaOyuncuMenusu> m_oyuncuMenusu;
 
     // Leaving, private cancel, background.
