@@ -14,7 +14,6 @@ namespace localsvc {
 CameraRelay::CameraRelay(FindClient findClient, ToRoomOf toRoomOf, Scheduler &scheduler, QObject *context,
                          qsizetype guestSendersKept)
     : m_findClient(std::move(findClient)), m_toRoomOf(std::move(toRoomOf)), m_scheduler(scheduler), m_context(context),
-      m_from(kMemberSendersKept, guestSendersKept), m_to(kMemberSendersKept, guestSendersKept),
       m_frameRates(guestSendersKept), m_stateRates(guestSendersKept)
 {
 }
@@ -34,10 +33,8 @@ void CameraRelay::onFrame(GameConnection &from, const QByteArray &packet)
         return;
     }
     const QByteArray jpeg = packet.right(r.remaining()).left(length);
-    // What is kept of the senders (every guest who ever sent has a nick of his own) is bounded,
-    // guests apart from members.
-    ++*m_from.of(from.nick, from.guest);
-    *m_lastFrame.of(from.nick, from.guest) = jpeg;
+    if (m_observer)
+        m_observer->frameFrom(from.nick, jpeg);
     const QByteArray out = PacketWriter(code::kCameraFrame).text(from.nick).i32(length).bytes() + jpeg;
     // The sender pays for his flood: past his rate his frames go nowhere, and a watcher who has
     // not taken what he was sent misses frames instead of being cut off for them.
@@ -59,9 +56,8 @@ void CameraRelay::onFrame(GameConnection &from, const QByteArray &packet)
                 << "Camera frame of" << from.nick << "names" << c->nick << "who holds no link with him; not relayed";
             continue;
         }
-        if (!c->sendPicture(out))
-            continue;
-        ++*m_to.of(c->nick, c->guest);
+        if (c->sendPicture(out) && m_observer)
+            m_observer->frameTo(c->nick);
     }
     if (m_acks) {
         from.send(QByteArray(1, char(code::kCameraFrameAck)));
@@ -71,11 +67,22 @@ void CameraRelay::onFrame(GameConnection &from, const QByteArray &packet)
     }
 }
 
-void CameraRelay::forget(const QString &nick, bool guest)
+void CameraRelay::forget(const QString &nick)
 {
-    m_from.forget(nick, guest);
-    m_to.forget(nick, guest);
-    m_lastFrame.forget(nick, guest);
+    m_heldAcks.remove(nick);
+    if (m_observer)
+        m_observer->loggedOut(nick);
+}
+
+CameraRelay::Stores CameraRelay::stores() const
+{
+    Stores st;
+    st.pictures = m_profile.size();
+    st.heldAcks = m_heldAcks.size();
+    st.openCameras = m_openToTable.size();
+    for (const QSet<QString> &w : m_tableWatchers)
+        st.watches += w.size();
+    return st;
 }
 
 bool CameraRelay::mayWatch(const QString &sender, const QString &watcher) const
@@ -121,8 +128,17 @@ void CameraRelay::onProfilePicture(GameConnection &from, const QByteArray &packe
         qCWarningSinirliIleNoquote(lcLocalService, from.lineLimit(ClientLine::Camera)) << "Profile picture from" << from.nick << "dropped: length" << length;
         return;
     }
-    if (QByteArray *kept = m_profile.of(from.nick, from.guest))
-        *kept = packet.right(r.remaining()).left(length);
+    // Only a member's is kept: the own-picture answer gives a guest none.
+    if (from.guest)
+        return;
+    if (!m_profile.contains(from.nick)) {
+        if (m_profile.size() >= kPicturesKept) {
+            m_profile.remove(m_profileOrder.front());
+            m_profileOrder.pop_front();
+        }
+        m_profileOrder.push_back(from.nick);
+    }
+    m_profile[from.nick] = packet.right(r.remaining()).left(length);
 }
 
 QByteArray CameraRelay::generatedFrame(int n)
@@ -148,11 +164,9 @@ void CameraRelay::playScriptedCamera(const QString &from, const QString &to, int
     m_scheduler.after(qMax(1, periodMs), m_context, [this, from, to, count, periodMs] {
         if (GameConnection *c = m_findClient(to)) {
             const QByteArray jpeg = generatedFrame(count);
-            // A scripted user's nick is the service's own, of a bounded cast: counted as a member's.
-            if (c->sendPicture(PacketWriter(code::kCameraFrame).text(from).i32(int32_t(jpeg.size())).bytes() + jpeg)) {
-                ++*m_to.of(to, c->guest);
-                ++*m_from.of(from, false);
-            }
+            if (c->sendPicture(PacketWriter(code::kCameraFrame).text(from).i32(int32_t(jpeg.size())).bytes() + jpeg)
+                && m_observer)
+                m_observer->playedFrame(from, to, CameraObserver::PlayedBy::Relay);
         }
         playScriptedCamera(from, to, count - 1, periodMs);
     });
@@ -199,10 +213,13 @@ bool CameraRelay::watchTableCamera(const QString &watcher, const QString &player
         return false;
     if (on && !m_openToTable.contains(player))
         return false;
-    if (on)
+    if (on) {
         m_tableWatchers[player].insert(watcher);
-    else
-        m_tableWatchers[player].remove(watcher);
+    } else if (auto it = m_tableWatchers.find(player); it != m_tableWatchers.end()) {
+        it->remove(watcher);
+        if (it->isEmpty())
+            m_tableWatchers.erase(it);
+    }
     if (GameConnection *c = m_findClient(player))
         c->send(PacketWriter(on ? code::kTableCameraWatch : code::kTableCameraStop).u8(1).text(watcher).bytes());
     return true;
@@ -239,10 +256,9 @@ void CameraRelay::streamScripted(const QString &from, const QString &to, int lef
         if (!c || left <= 0 || !m_openToTable.contains(from) || !m_tableWatchers.value(from).contains(to))
             return;
         const QByteArray jpeg = generatedFrame(left);
-        if (c->sendPicture(PacketWriter(code::kCameraFrame).text(from).i32(int32_t(jpeg.size())).bytes() + jpeg)) {
-            ++*m_to.of(to, c->guest);
-            ++*m_from.of(from, false); // the service's own nick, as above
-        }
+        if (c->sendPicture(PacketWriter(code::kCameraFrame).text(from).i32(int32_t(jpeg.size())).bytes() + jpeg)
+            && m_observer)
+            m_observer->playedFrame(from, to, CameraObserver::PlayedBy::Relay);
         streamScripted(from, to, left - 1);
     });
 }
@@ -251,8 +267,10 @@ void CameraRelay::leftTable(const QString &nick)
 {
     m_openToTable.remove(nick);
     m_tableWatchers.remove(nick);
-    for (auto it = m_tableWatchers.begin(); it != m_tableWatchers.end(); ++it)
+    for (auto it = m_tableWatchers.begin(); it != m_tableWatchers.end();) {
         it->remove(nick);
+        it = it->isEmpty() ? m_tableWatchers.erase(it) : std::next(it);
+    }
 }
 
 } // namespace localsvc

@@ -12,12 +12,13 @@
 // holds; anything else is dropped and logged. A sender's frames past kFramesPerWindow (counted
 // by his nick, guests apart from members), or towards a watcher whose output is not short
 // enough for a picture (FrameGate), are not relayed (the sender's acknowledgement still comes:
-// his camera goes on). What it keeps per nick (counts, the last frame, a member's profile
-// picture) is kept for a bounded number of nicks, members and guests apart (KeptBySender), so
-// no number of fresh guest nicks pushes out what a member sent; the counts and the last frame,
-// which no answer reads, go when their nick logs out (a member keeps only his picture).
+// his camera goes on). Of the frames it relays it keeps nothing (the tests watch them through a
+// CameraObserver); what an answer reads, a member's profile picture (his own-picture answer), is
+// kept for at most kPicturesKept members, and no guest's. Who is owed an acknowledgement while
+// acknowledging is off goes when he logs out.
 // Lives on the service's thread, owned by its game server.
 
+#include "tools/local_service/CameraObserver.h"
 #include "tools/local_service/RateLimit.h"
 
 #include <QByteArray>
@@ -27,7 +28,9 @@
 #include <QObject>
 #include <QString>
 
+#include <deque>
 #include <functional>
+#include <memory>
 
 namespace localsvc {
 
@@ -49,11 +52,9 @@ class CameraRelay
 {
 public:
     static constexpr int kMaxFrameBytes = 60000;
-    // Members, and apart from them guests, whose last frame is kept at most; members whose
-    // profile picture is kept at most (the own-picture answer gives a guest none, so a guest's
-    // is not kept). Frame counts are kept for every member and, like the frame rates, for the
-    // service's guestSendersKept guests.
-    static constexpr qsizetype kFramesKept = 64;
+    // Members whose profile picture is kept at most (the own-picture answer gives a guest none,
+    // so a guest's is not kept).
+    static constexpr qsizetype kPicturesKept = 64;
     // Camera states (0xC5: a camera came or went) one sender may have relayed to his room in each
     // window, counted by his nick (guests apart); the client sends one when its camera comes or
     // goes. Past it they are not relayed.
@@ -71,7 +72,7 @@ public:
     // sits at none. `player`: whether he himself is a player there.
     using TablePeers = std::function<QStringList(const QString &nick, bool *player, QStringList *players)>;
 
-    // guestSendersKept: guests whose frame counts and rates are kept at once.
+    // guestSendersKept: guests whose frame and state rates are kept at once.
     CameraRelay(FindClient findClient, ToRoomOf toRoomOf, Scheduler &scheduler, QObject *context,
                 qsizetype guestSendersKept);
     void setTablePeers(TablePeers f) { m_tablePeers = std::move(f); }
@@ -99,9 +100,8 @@ public:
     // The same for a nick without a client (tests and the command line).
     void switchTableCamera(const QString &nick, bool open);
     bool watchTableCamera(const QString &watcher, const QString &player, bool on);
-    // A nick logged out: his frame counts and last frame go (nothing reads them again), so the
-    // next guest given his nick starts clean and a member's leave nothing behind.
-    void forget(const QString &nick, bool guest);
+    // A nick logged out: the acknowledgement he is owed goes, and the watcher is told.
+    void forget(const QString &nick);
     // A nick left his table: his camera closes and his watches end.
     void leftTable(const QString &nick);
     bool tableCameraOpen(const QString &nick) const { return m_openToTable.contains(nick); }
@@ -113,15 +113,21 @@ public:
     // While acknowledging is off the service remembers who is owed one; this sends each of them
     // one acknowledgement now (the late answer) and returns how many went out.
     int releaseHeldAcks();
-    // Frames taken from and relayed to a nick, acknowledgements sent, frames dropped as bad,
-    // frames' watchers left out for want of a link.
-    int framesFrom(const QString &nick) const { return m_from.value(nick); }
-    int framesTo(const QString &nick) const { return m_to.value(nick); }
+    // Acknowledgements sent, frames dropped as bad, frames' watchers left out for want of a link.
     int acksSent() const { return m_acksSent; }
     int dropped() const { return m_dropped; }
     int unlinked() const { return m_unlinked; }
-    QByteArray lastFrameFrom(const QString &nick) const { return m_lastFrame.value(nick); }
+    // The picture a member stored last (empty for none and for every guest).
     QByteArray profilePicture(const QString &nick) const { return m_profile.value(nick); }
+    // The watcher told of the frames relayed (none unless one is set).
+    void setObserver(std::shared_ptr<CameraObserver> observer) { m_observer = std::move(observer); }
+    // What the relay keeps now, for the hostile-client tests: members' pictures, nicks owed an
+    // acknowledgement, table cameras open and their watchers.
+    struct Stores
+    {
+        qsizetype pictures = 0, heldAcks = 0, openCameras = 0, watches = 0;
+    };
+    Stores stores() const;
 
     // A scripted user's camera: `count` generated frames from `from` to the client `to`, one
     // every periodMs.
@@ -143,10 +149,11 @@ private:
     Scheduler &m_scheduler;
     QObject *m_context;
     bool m_acks = true;
-    KeptBySender<int> m_from;
-    KeptBySender<int> m_to;
-    KeptBySender<QByteArray> m_lastFrame{kFramesKept, kFramesKept};
-    KeptBySender<QByteArray> m_profile{kFramesKept, 0};
+    std::shared_ptr<CameraObserver> m_observer; // null: nobody watches
+    // Members' pictures by nick, and their nicks longest kept first: a member new to a full
+    // store takes the place of the one kept longest.
+    QHash<QString, QByteArray> m_profile;
+    std::deque<QString> m_profileOrder;
     int m_acksSent = 0;
     QSet<QString> m_heldAcks;
     int m_dropped = 0;

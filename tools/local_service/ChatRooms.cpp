@@ -108,9 +108,8 @@ ChatOffers::ChatOffers(FindClient findClient, IsScripted isScripted, Scheduler &
 
 void ChatOffers::note(const QString &s)
 {
-    m_seen << s;
-    while (m_seen.size() > kKept)
-        m_seen.removeFirst();
+    if (m_observer)
+        m_observer->chatStep(s);
 }
 
 void ChatOffers::onPacket(GameConnection &from, const QByteArray &packet)
@@ -173,11 +172,8 @@ void ChatOffers::onPacket(GameConnection &from, const QByteArray &packet)
                 from.send(chatOfferPacket(chatoffer::kPhoto, chatoffer::kTimedOut, to));
                 return drop("photos come too fast");
             }
-            // The counts and the last photo of a bounded number of targets are kept.
-            keepBounded(m_photos, to, kTargetsKept);
-            ++m_photos[to];
-            keepBounded(m_lastPhoto, to, kPhotosKept);
-            m_lastPhoto[to] = photo;
+            if (m_observer)
+                m_observer->photoTo(to, photo);
         } else if (!m_offerRates.allow(from.nick, from.guest, m_scheduler.nowMs(), kOffersPerWindow, kOfferWindowMs)) {
             // The sender pays for a flood of offers and answers: past his rate nothing goes on,
             // and an offer comes back to him as timed out.
@@ -250,7 +246,7 @@ bool ChatOffers::offered(const QString &from, const QString &to) const
 
 qsizetype ChatOffers::keptEntries() const
 {
-    return m_photos.size() + m_lastPhoto.size() + m_links.size() + m_offers.size();
+    return m_links.size() + m_offers.size();
 }
 
 void ChatOffers::removeLink(const QString &a, const QString &b)
@@ -269,8 +265,6 @@ void ChatOffers::removeLink(const QString &a, const QString &b)
 void ChatOffers::clientLeft(const QString &nick)
 {
     m_offers.forget(nick);
-    m_photos.remove(nick);
-    m_lastPhoto.remove(nick);
     const QSet<QString> others = m_linksOf.value(nick);
     for (const QString &other : others)
         removeLink(nick, other);
@@ -298,8 +292,9 @@ void ChatOffers::streamScripted(const QString &from, const QString &to, int left
         if (!c || left <= 0 || !linked(from, to))
             return;
         const QByteArray jpeg = CameraRelay::generatedFrame(left);
-        if (c->sendPicture(PacketWriter(code::kCameraFrame).text(from).i32(int32_t(jpeg.size())).bytes() + jpeg))
-            ++m_framesFrom[from];
+        if (c->sendPicture(PacketWriter(code::kCameraFrame).text(from).i32(int32_t(jpeg.size())).bytes() + jpeg)
+            && m_observer)
+            m_observer->playedFrame(from, to, CameraObserver::PlayedBy::ChatLink);
         streamScripted(from, to, left - 1);
     });
 }

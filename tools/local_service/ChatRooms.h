@@ -16,8 +16,11 @@
 // and private-chat offers past kOffersPerWindow likewise (both rates kept by his nick, guests'
 // apart from members', so no number of guests keeps a member from his). A nick
 // holds at most kLinksPerNick camera links and kOffersPerNick open camera offers, and his links
-// and offers end when he goes. Lives on the service's thread, owned by its game server.
+// and offers end when he goes. Of the steps, photos and scripted frames it relays it keeps
+// nothing (the tests watch them through a CameraObserver). Lives on the service's thread, owned
+// by its game server.
 
+#include "tools/local_service/CameraObserver.h"
 #include "tools/local_service/CameraOffers.h"
 #include "tools/local_service/RateLimit.h"
 #include "tools/local_service/RoomPackets.h"
@@ -30,6 +33,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 namespace localsvc {
 
@@ -94,8 +98,8 @@ public:
 
     // A chat-family packet from a client (the whole payload, the extended code first).
     void onPacket(GameConnection &from, const QByteArray &packet);
-    // A client went: his camera links and offers end (scripted users' cameras towards him stop)
-    // and the photos kept for him go; his rates stay with his nick.
+    // A client went: his camera links and offers end (scripted users' cameras towards him stop);
+    // his rates stay with his nick.
     void clientLeft(const QString &nick);
 
     // What a scripted user answers to an offer of a kind (kYes unless set; kTimedOut: he lets
@@ -112,20 +116,11 @@ public:
     bool linked(const QString &a, const QString &b) const { return m_links.contains(key(a, b)); }
     // An offer of his camera from one nick to another waits for its answer.
     bool offered(const QString &from, const QString &to) const;
-    // What went by, oldest first: "offer 1 3 A>B", "cut A>B", "switch 1 A>B" (at most kKept).
-    QStringList seen() const { return m_seen; }
-    // Photos a nick received (from a client) while he is there, and the last one's bytes.
-    int photosTo(const QString &nick) const { return m_photos.value(nick); }
-    QByteArray lastPhotoTo(const QString &nick) const { return m_lastPhoto.value(nick); }
-    // Frames a scripted user's camera sent over his links.
-    int scriptedFramesFrom(const QString &nick) const { return m_framesFrom.value(nick); }
     int dropped() const { return m_dropped; }
+    // The watcher told of the steps, photos and scripted frames that went on (none unless one is
+    // set).
+    void setObserver(std::shared_ptr<CameraObserver> observer) { m_observer = std::move(observer); }
 
-    static constexpr int kKept = 128;
-    // Bounds of what clients' offers leave here: targets with a photo count, last photos kept,
-    // camera links.
-    static constexpr qsizetype kTargetsKept = 1024;
-    static constexpr qsizetype kPhotosKept = 16;
     // Camera links: at most kLinksPerNick for one nick; as every link has a client on one side
     // at least, and a client's links end when he goes, there are never more than kLinksKept.
     static constexpr qsizetype kLinksPerNick = 16;
@@ -143,12 +138,12 @@ public:
     // back to its sender as timed out.
     static constexpr int kOffersPerWindow = 40;
     static constexpr int kOfferWindowMs = 10000;
-    // Entries kept now (photo counts, last photos, links, open camera offers), for the
-    // hostile-client tests.
+    // Entries kept now (links, open camera offers), for the hostile-client tests.
     qsizetype keptEntries() const;
 
 private:
     static QString key(const QString &a, const QString &b) { return a < b ? a + u'\n' + b : b + u'\n' + a; }
+    // Tells the watcher of a step that went on.
     void note(const QString &s);
     void scriptedAnswer(const QString &scripted, const QString &client, uint8_t kind);
     void streamScripted(const QString &from, const QString &to, int left);
@@ -171,10 +166,7 @@ private:
     // member's place.
     WindowsBySender m_photoRates;
     WindowsBySender m_offerRates;
-    QStringList m_seen;
-    QHash<QString, int> m_photos;
-    QHash<QString, QByteArray> m_lastPhoto;
-    QHash<QString, int> m_framesFrom;
+    std::shared_ptr<CameraObserver> m_observer; // null: nobody watches
     int m_dropped = 0;
 };
 

@@ -448,11 +448,10 @@ void GameServer::logout(GameConnection &c, bool dropped)
     leaveRoom(c, dropped);
     if (!c.nick.isEmpty()) {
         m_chatOffers->clientLeft(c.nick);
+        m_camera->forget(c.nick);
         m_context.setOffline(c.nick, &c);
         if (c.guest)
             forgetGuest(c.nick);
-        else
-            m_camera->forget(c.nick, false);
     }
     c.nick.clear();
 }
@@ -465,7 +464,12 @@ void GameServer::forgetGuest(const QString &nick)
     m_likes.remove(key);
     const QString about = QLatin1Char(' ') + key;
     m_likedBy.removeIf([&about](const auto &rating) { return rating.key().endsWith(about); });
-    m_camera->forget(nick, true);
+}
+
+void GameServer::setCameraObserver(const std::shared_ptr<CameraObserver> &observer)
+{
+    m_camera->setObserver(observer);
+    m_chatOffers->setObserver(observer);
 }
 
 void GameServer::leaveRoom(GameConnection &c, bool dropped)

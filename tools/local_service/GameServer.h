@@ -46,6 +46,7 @@ class QTcpServer;
 
 namespace localsvc {
 
+class CameraObserver;
 class CameraRelay;
 class ChatOffers;
 
@@ -78,6 +79,9 @@ public:
     CameraRelay &camera() { return *m_camera; }
     // Offers and camera links between users of chat rooms.
     ChatOffers &chatOffers() { return *m_chatOffers; }
+    // The watcher of the camera relay and the chat rooms, told of the frames, steps and photos
+    // they relay and keep nothing of (the tests'; none unless one is set).
+    void setCameraObserver(const std::shared_ptr<CameraObserver> &observer);
     const ScriptedUsers &script() const { return *m_script; }
     // The connection of a client logged in here (null when none).
     GameConnection *client(const QString &nick) const;
@@ -465,8 +469,7 @@ private:
     void logout(GameConnection &c, bool dropped = false);
     // A guest's nick goes to the next guest who asks for it, and every guest login may bring a
     // new one: what was kept of a guest who logs out (the views of his profile and the ratings
-    // of it, what he said of his private messages, his camera frames' counts and last frame)
-    // goes with him.
+    // of it, what he said of his private messages) goes with him.
     void forgetGuest(const QString &nick);
     void leaveRoom(GameConnection &c, bool dropped = false);
     // Sends to every logged-in client in the room but one.

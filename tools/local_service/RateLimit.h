@@ -263,59 +263,6 @@ private:
     LimitersBySender<BucketsByKey> m_senders;
 };
 
-// What the service keeps of each sender (a count, his last camera frame, his profile picture),
-// members and guests apart, so fresh guest nicks, which cost nothing, only ever take other
-// guests' places. Each share holds at most its number of nicks (a share of none keeps nothing);
-// a nick new to a full share takes the place of the one that share has kept longest.
-template <typename T>
-class KeptBySender
-{
-public:
-    KeptBySender(qsizetype membersKept, qsizetype guestsKept) : m_members{membersKept, {}, {}}, m_guests{guestsKept, {}, {}}
-    {
-    }
-    // The sender's value, made (empty) when he has none; null in a share of none.
-    T *of(const QString &nick, bool guest)
-    {
-        Share &s = guest ? m_guests : m_members;
-        if (s.most <= 0)
-            return nullptr;
-        auto it = s.kept.find(nick);
-        if (it != s.kept.end())
-            return &*it;
-        if (s.kept.size() >= s.most) {
-            s.kept.remove(s.order.front());
-            s.order.pop_front();
-        }
-        s.order.push_back(nick);
-        return &*s.kept.insert(nick, T{});
-    }
-    // Forgets what is kept of the sender.
-    void forget(const QString &nick, bool guest)
-    {
-        Share &s = guest ? m_guests : m_members;
-        if (s.kept.remove(nick))
-            s.order.erase(std::find(s.order.begin(), s.order.end(), nick));
-    }
-    // What is kept of a nick (empty when nothing is).
-    T value(const QString &nick) const
-    {
-        if (const auto it = m_members.kept.constFind(nick); it != m_members.kept.cend())
-            return *it;
-        return m_guests.kept.value(nick);
-    }
-
-private:
-    struct Share
-    {
-        qsizetype most;
-        QHash<QString, T> kept;
-        std::deque<QString> order; // the kept nicks, longest kept first
-    };
-    Share m_members;
-    Share m_guests;
-};
-
 // Makes room for key in a table kept for at most most keys (another key leaves).
 template <typename Map>
 void keepBounded(Map &map, const QString &key, qsizetype most)

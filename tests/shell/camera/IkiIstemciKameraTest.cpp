@@ -47,7 +47,7 @@ protected:
         return kameralar() ? kameralar()->FindCameraTileByNick(nick) : nullptr;
     }
 
-    int kareler(const QString &kimden) { return servis([&](localsvc::CameraRelay &c) { return c.framesFrom(kimden); }); }
+    int kareler(const QString &kimden) { return kayittan([&](const KameraKaydi &k) { return k.framesFrom(kimden); }); }
     int izleyenSayisi(const QString &kimin)
     {
         return servis([&](localsvc::CameraRelay &c) { return int(c.tableWatchersOf(kimin).size()); });
@@ -58,6 +58,7 @@ protected:
     void ikisiMasada()
     {
         servisBaslat();
+        kaydet();
         ASSERT_NO_FATAL_FAILURE(ac());
         uyeOlarakOdayaGir();
         ASSERT_FALSE(HasFatalFailure());

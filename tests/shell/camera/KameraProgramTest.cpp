@@ -28,6 +28,7 @@
 #include "shell/frmOyun.h"
 #include "tests/support/CanliProgramTesti.h"
 #include "tests/support/TestOutput.h"
+#include "tests/tools/local_service/KameraKaydi.h"
 #include "tools/local_service/CameraRelay.h"
 #include "tools/local_service/GameConnection.h"
 #include "tools/local_service/GameServer.h"
@@ -68,9 +69,14 @@ protected:
     void hazirla() override
     {
         servisBaslat();
+        // What the first game server's camera relay and chat rooms relay and keep nothing of,
+        // noted on the service's thread.
+        sunucuda([this](localsvc::GameServer &g) { g.setCameraObserver(kayit); });
         if (!HasFatalFailure())
             ac();
     }
+    // Read through sunucuda(), on the service's thread.
+    std::shared_ptr<KameraKaydi> kayit = std::make_shared<KameraKaydi>();
 
     localsvc::CameraRelay *kamera()
     {
@@ -81,7 +87,7 @@ protected:
     int gelenKare(const QString &nick)
     {
         int n = 0;
-        sunucuda([&](localsvc::GameServer &g) { n = g.camera().framesFrom(nick); });
+        sunucuda([&](localsvc::GameServer &) { n = kayit->framesFrom(nick); });
         return n;
     }
     QString katmanMetni(int katman)
@@ -175,7 +181,7 @@ TEST_F(KameraProgramTest, FramesFlowThroughTheGateAndStopWhenNobodyWatches)
     ASSERT_TRUE(QTest::qWaitFor([&] { return y->GonderilenKare() > sonra + 2; }, kCap));
     const QByteArray son = [&] {
         QByteArray b;
-        sunucuda([&](localsvc::GameServer &g) { b = g.camera().lastFrameFrom(QStringLiteral("DENEME")); });
+        sunucuda([&](localsvc::GameServer &) { b = kayit->lastFrameFrom(QStringLiteral("DENEME")); });
         return b;
     }();
     EXPECT_EQ(QImage::fromData(son, "JPG").size(), QSize(160, 120));
@@ -216,7 +222,7 @@ TEST_F(KameraProgramTest, BadCameraPacketsFromTheServiceChangeNothing)
     QString cevap;
     ASSERT_TRUE(QTest::qWaitFor([&] {
         int n = 0;
-        sunucuda([&](localsvc::GameServer &g) { n = g.camera().framesTo(QStringLiteral("DENEME")); });
+        sunucuda([&](localsvc::GameServer &) { n = kayit->framesTo(QStringLiteral("DENEME")); });
         return n >= 3;
     }, kCap));
     EXPECT_TRUE(QTest::qWaitFor([&] { return odaHazir(); }, kCap));

@@ -3,7 +3,8 @@
 // The whole program at a table with cameras, for the table camera tests: the tables' program
 // fixture with the synthetic camera source and the real online table surface, and the look-ups
 // those tests share (the current client's surface, camera manager and the service's camera
-// side) and leaving the table with every camera list emptied. Main thread.
+// side, and the record of the frames it relays) and leaving the table with every camera list
+// emptied. Main thread.
 
 #include "tests/shell/tables/MasaProgramOrtami.h"
 
@@ -12,6 +13,7 @@
 #include "shell/KabukArayuzleri.h"
 #include "shell/OnlineMasaYuzeyi.h"
 #include "tables/OyunMasasiYuzey.h"
+#include "tests/tools/local_service/KameraKaydi.h"
 #include "tools/local_service/CameraRelay.h"
 #include "tools/local_service/GameServer.h"
 
@@ -19,6 +21,7 @@
 #include <QTest>
 
 #include <functional>
+#include <memory>
 
 class MasaKameraProgramTesti : public MasaProgramTesti
 {
@@ -44,6 +47,19 @@ protected:
     {
         int n = 0;
         sunucuda([&](localsvc::GameServer &g) { n = f(g.camera()); });
+        return n;
+    }
+    // What the first game server's camera relay relays and keeps nothing of: kaydet() installs
+    // the record (after servisBaslat()), kayittan() reads it on the service's thread.
+    std::shared_ptr<KameraKaydi> kayit = std::make_shared<KameraKaydi>();
+    void kaydet()
+    {
+        sunucuda([this](localsvc::GameServer &g) { g.setCameraObserver(kayit); });
+    }
+    int kayittan(const std::function<int(const KameraKaydi &)> &f)
+    {
+        int n = 0;
+        sunucuda([&](localsvc::GameServer &) { n = f(*kayit); });
         return n;
     }
     // The current client leaves the table: the surface and its camera part go, the own preview

@@ -43,14 +43,15 @@ const QString kBen = QStringLiteral("DENEME");
 class MasaKameraProgramTest : public MasaKameraProgramTesti
 {
 protected:
-    int bizeGelen() { return servis([](localsvc::CameraRelay &c) { return c.framesTo(kBen); }); }
-    int bizden() { return servis([](localsvc::CameraRelay &c) { return c.framesFrom(kBen); }); }
+    int bizeGelen() { return kayittan([](const KameraKaydi &k) { return k.framesTo(kBen); }); }
+    int bizden() { return kayittan([](const KameraKaydi &k) { return k.framesFrom(kBen); }); }
 
     // MEHMET owns table 1 with his camera open to it; the user sits at seat 2 and opens the
     // table chat, where the camera areas are.
     TMasaKameralari *masayaOtur()
     {
         servisBaslat();
+        kaydet();
         sunucuda([&](localsvc::GameServer &g) {
             EXPECT_TRUE(g.crowdArrives(0, kMasadakiMehmet, 1200));
             EXPECT_EQ(g.openTable(0, kMasadakiMehmet), 1);

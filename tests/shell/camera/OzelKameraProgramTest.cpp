@@ -18,6 +18,7 @@
 #include "shell/KameraKabukAdaptoru.h"
 #include "tests/support/CanliProgramTesti.h"
 #include "tests/support/TestOutput.h"
+#include "tests/tools/local_service/KameraKaydi.h"
 #include "tools/local_service/CameraRelay.h"
 #include "tools/local_service/ChatRooms.h"
 #include "ui/controls/YazismaAlani.h"
@@ -52,9 +53,14 @@ protected:
     void hazirla() override
     {
         servisBaslat();
+        // What the first game server's camera relay and chat rooms relay and keep nothing of,
+        // noted on the service's thread.
+        sunucuda([this](localsvc::GameServer &g) { g.setCameraObserver(kayit); });
         if (!HasFatalFailure())
             ac();
     }
+    // Read through sunucuda(), on the service's thread.
+    std::shared_ptr<KameraKaydi> kayit = std::make_shared<KameraKaydi>();
 
     // A chat game has no offline play: the program connects at once and shows the start screen
     // online; from there the registered login and the first room, as the user goes.
@@ -128,7 +134,7 @@ protected:
     QStringList gorulenler()
     {
         QStringList l;
-        sunucuda([&](localsvc::GameServer &g) { l = g.chatOffers().seen(); });
+        sunucuda([&](localsvc::GameServer &) { l = kayit->seen(); });
         return l;
     }
     bool bagli(const QString &a, const QString &b)
@@ -140,13 +146,13 @@ protected:
     int benimKarelerim()
     {
         int n = 0;
-        sunucuda([&](localsvc::GameServer &g) { n = g.camera().framesFrom(QStringLiteral("DENEME")); });
+        sunucuda([&](localsvc::GameServer &) { n = kayit->framesFrom(QStringLiteral("DENEME")); });
         return n;
     }
     int onunKareleri(const QString &nick)
     {
         int n = 0;
-        sunucuda([&](localsvc::GameServer &g) { n = g.chatOffers().scriptedFramesFrom(nick); });
+        sunucuda([&](localsvc::GameServer &) { n = kayit->scriptedFramesFrom(nick); });
         return n;
     }
     // His picture and the own preview in a panel's camera row (null when not there).
@@ -268,7 +274,7 @@ TEST_F(OzelKameraProgramTest, PhotoOfferFromTheCameraTestAndHisPhotoUntilHisNext
     onay->BTamam->click();
     QByteArray foto;
     ASSERT_TRUE(QTest::qWaitFor([&] {
-        sunucuda([&](localsvc::GameServer &g) { foto = g.chatOffers().lastPhotoTo(a); });
+        sunucuda([&](localsvc::GameServer &) { foto = kayit->lastPhotoTo(a); });
         return !foto.isEmpty();
     }, kCap));
     EXPECT_TRUE(foto.startsWith("\xFF\xD8"));
@@ -344,7 +350,7 @@ TEST_F(OzelKameraProgramTest, TwoClientsLinkTheirCamerasAndSeeEachOthersFrames)
     });
     ASSERT_FALSE(HasFatalFailure());
     int kareler = 0;
-    sunucuda([&](localsvc::GameServer &g) { kareler = g.camera().framesTo(ayse) + g.camera().framesTo(deneme); });
+    sunucuda([&](localsvc::GameServer &) { kareler = kayit->framesTo(ayse) + kayit->framesTo(deneme); });
     EXPECT_GE(kareler, 2);
     EXPECT_TRUE(form->grab().toImage().save(testOutputPath("chat_private_camera_two_clients.png")));
 

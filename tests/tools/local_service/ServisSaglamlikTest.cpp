@@ -4,6 +4,7 @@
 // speaks the layouts with the service's codec.
 
 #include "tests/support/LogYakalayici.h"
+#include "tests/tools/local_service/KameraKaydi.h"
 #include "tools/local_service/CameraRelay.h"
 #include "tools/local_service/ChatRooms.h"
 #include "tools/local_service/FrameCodec.h"
@@ -463,28 +464,30 @@ TEST_F(ServisSaldirisi, ChatRoomOffersToAbsentNicksAreNotKept)
     EXPECT_EQ(sunucuda<int>([](GameServer &g) { return g.chatOffers().dropped(); }), 2200);
 }
 
-// Every guest who ever sent a camera frame or a profile picture has a nick of his own: the
-// camera relay keeps frame counts for at most its guests' share of nicks and their last frames
-// for at most kFramesKept, however many came, and keeps no guest's picture (the own-picture
-// answer gives a guest none); of as many members it keeps every count and at most kFramesKept
-// last frames and pictures.
-TEST(KameraAktarimi, WhatSendersLeaveIsKeptForABoundedNumberOfNicks)
+// Every guest who ever sent a camera frame or a profile picture has a nick of his own, and
+// 2 000 of them (then as many members) each send a frame while acknowledgements are held back
+// and store a picture: the camera relay keeps none of their frames (the watcher is told of every
+// one), no guest's picture (the own-picture answer gives a guest none) and at most kPicturesKept
+// members' pictures. As they log out the acknowledgements owed to them go, and what the watcher
+// noted of their logins with them; a member's stored picture stays for his next login.
+TEST(KameraAktarimi, WhatSendersLeaveIsKeptForABoundedNumberOfNicksAndGoesAtLogout)
 {
-    constexpr qsizetype kMisafirYeri = 1024;
     constexpr int kKac = 2000;
     const struct
     {
         bool misafir;
         const char *onEk;
-        int sayilan, kareler, resimler;
-    } durumlar[] = {{true, "M", int(kMisafirYeri), int(CameraRelay::kFramesKept), 0},
-                    {false, "UYE", kKac, int(CameraRelay::kFramesKept), int(CameraRelay::kFramesKept)}};
+        qsizetype resimler;
+    } durumlar[] = {{true, "M", 0}, {false, "UYE", CameraRelay::kPicturesKept}};
     for (const auto &d : durumlar) {
         SCOPED_TRACE(d.onEk);
         ManualScheduler saat;
         QObject baglam;
         CameraRelay aktarim([](const QString &) { return nullptr; }, [](GameConnection &, const QByteArray &) {}, saat,
-                            &baglam, kMisafirYeri);
+                            &baglam, 1024);
+        auto kayit = std::make_shared<KameraKaydi>();
+        aktarim.setObserver(kayit);
+        aktarim.setAcknowledge(false);
         ClientLineLimits satirlar(saat);
         GameConnection gonderen(new QTcpSocket, 1, satirlar);
         gonderen.guest = d.misafir;
@@ -495,31 +498,40 @@ TEST(KameraAktarimi, WhatSendersLeaveIsKeptForABoundedNumberOfNicks)
             aktarim.onFrame(gonderen, PacketWriter(code::kCameraFrame).u8(1).text(QStringLiteral("YOK")).i32(100).bytes() + resim);
             aktarim.onProfilePicture(gonderen, PacketWriter(code::kProfilePicture).i32(100).bytes() + resim);
         }
-        int sayilan = 0, kareler = 0, resimler = 0;
+        int sayilan = 0, resimler = 0;
         for (int n = 0; n < kKac; ++n) {
-            sayilan += aktarim.framesFrom(nickOf(n)) > 0 ? 1 : 0;
-            kareler += aktarim.lastFrameFrom(nickOf(n)).isEmpty() ? 0 : 1;
+            sayilan += kayit->framesFrom(nickOf(n)) == 1 ? 1 : 0;
             resimler += aktarim.profilePicture(nickOf(n)).isEmpty() ? 0 : 1;
         }
-        EXPECT_EQ(sayilan, d.sayilan);
-        EXPECT_EQ(kareler, d.kareler);
+        EXPECT_EQ(sayilan, kKac);
+        EXPECT_EQ(kayit->lastFrameFrom(gonderen.nick), resim);
         EXPECT_EQ(resimler, d.resimler);
-        // The latest sender's are among them.
-        EXPECT_EQ(aktarim.lastFrameFrom(gonderen.nick), resim);
+        EXPECT_EQ(aktarim.stores().pictures, d.resimler);
+        EXPECT_EQ(aktarim.stores().heldAcks, kKac);
+        // The latest member's picture is among those kept.
+        EXPECT_EQ(aktarim.profilePicture(gonderen.nick), d.misafir ? QByteArray() : resim);
         EXPECT_EQ(aktarim.dropped(), 0);
+        for (int n = 0; n < kKac; ++n)
+            aktarim.forget(nickOf(n));
+        EXPECT_EQ(aktarim.stores().heldAcks, 0);
+        EXPECT_EQ(aktarim.releaseHeldAcks(), 0);
+        EXPECT_EQ(kayit->nicks(), 0);
+        EXPECT_EQ(aktarim.stores().pictures, d.resimler);
     }
 }
 
 // Sixteen members each send a camera frame and store a profile picture; then 2 000 guests with
-// fresh nicks each send a frame and a picture. Every member's last frame, picture and frame count
-// are all still kept (the guests' frames and pictures used to take the places of any sender's,
-// about half the members' among them).
+// fresh nicks each send a frame and a picture. Every member's picture is still kept (the guests'
+// pictures used to take the places of any sender's, about half the members' among them), and
+// the watcher was told of every frame.
 TEST(KameraAktarimi, WhatAMemberSentIsNeverPushedOutByFreshGuestNicks)
 {
     ManualScheduler saat;
     QObject baglam;
     CameraRelay aktarim([](const QString &) { return nullptr; }, [](GameConnection &, const QByteArray &) {}, saat,
                         &baglam, ServiceOptions{}.guestSendersKept);
+    auto kayit = std::make_shared<KameraKaydi>();
+    aktarim.setObserver(kayit);
     ClientLineLimits satirlar(saat);
     const auto kare = [](const QByteArray &jpeg) {
         return PacketWriter(code::kCameraFrame).u8(1).text(QStringLiteral("YOK")).i32(int32_t(jpeg.size())).bytes() + jpeg;
@@ -546,8 +558,8 @@ TEST(KameraAktarimi, WhatAMemberSentIsNeverPushedOutByFreshGuestNicks)
     }
     for (const QString &nick : uyeler) {
         SCOPED_TRACE(nick.toStdString());
-        EXPECT_EQ(aktarim.lastFrameFrom(nick), nick.toLatin1() + "-kare");
+        EXPECT_EQ(kayit->lastFrameFrom(nick), nick.toLatin1() + "-kare");
         EXPECT_EQ(aktarim.profilePicture(nick), nick.toLatin1() + "-resim");
-        EXPECT_EQ(aktarim.framesFrom(nick), 1);
+        EXPECT_EQ(kayit->framesFrom(nick), 1);
     }
 }

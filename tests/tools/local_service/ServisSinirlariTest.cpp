@@ -16,6 +16,7 @@
 // hand-moved clock.
 
 #include "tests/tools/local_service/HamMessengerIstemcisi.h"
+#include "tests/tools/local_service/KameraKaydi.h"
 #include "tools/local_service/Accounts.h"
 #include "tools/local_service/AddressHost.h"
 #include "tools/local_service/Admission.h"
@@ -252,6 +253,7 @@ protected:
         QString hata;
         ASSERT_TRUE(servis->start(&hata)) << hata.toStdString();
         port = servis->endpoints().gameServers.at(0).port;
+        servis->call([this](LocalService &l) { l.gameServer(0).setCameraObserver(kayit); });
     }
     void ileri(int64_t ms)
     {
@@ -362,6 +364,9 @@ protected:
     }
 
     ManualScheduler saat;
+    // What the first game server's camera relay and chat rooms relay and keep nothing of; read on
+    // the service's thread (through sunucuda).
+    std::shared_ptr<KameraKaydi> kayit = std::make_shared<KameraKaydi>();
     std::unique_ptr<LocalServiceThread> servis;
     quint16 port = 0;
 };
@@ -386,7 +391,7 @@ TEST_F(ServisSinirlari, AFrameNamingAMemberManyTimesReachesHimOnce)
     ASSERT_TRUE(saldiran->islendi());
     ASSERT_TRUE(ayse->islendi()) << "AYSE was cut off";
     EXPECT_EQ(ayse->sayilar[code::kCameraFrame], 1);
-    EXPECT_EQ(sunucuda<int>([](GameServer &g) { return g.camera().framesTo(QStringLiteral("AYSE")); }), 1);
+    EXPECT_EQ(sunucuda<int>([this](GameServer &) { return kayit->framesTo(QStringLiteral("AYSE")); }), 1);
 }
 
 // A guest holds a camera link with AYSE and sends her 500 frames of 60 000 bytes (30 MB) as fast
@@ -442,7 +447,7 @@ TEST_F(ServisSinirlari, ACameraAnswerToNoOfferReachesNobodyAndLinksNobody)
         ASSERT_TRUE(misafirler.back()->gonder(kameraKaresi({QStringLiteral("AYSE")}, QByteArray(5000, 'm'))));
         ASSERT_TRUE(misafirler.back()->islendi());
     }
-    EXPECT_EQ(sunucuda<int>([](GameServer &g) { return g.camera().framesTo(QStringLiteral("AYSE")); }), 0);
+    EXPECT_EQ(sunucuda<int>([this](GameServer &) { return kayit->framesTo(QStringLiteral("AYSE")); }), 0);
     for (const auto &g : misafirler)
         EXPECT_FALSE(sunucuda<bool>([&](GameServer &s) { return s.chatOffers().linked(decodeText(misafirNicki(*g)), QStringLiteral("AYSE")); }));
     // The first chat packet AYSE gets is MEHMET's acceptance of her offer.
@@ -502,7 +507,7 @@ TEST_F(ServisSinirlari, AFrameGoesOnlyOverALinkNotToEveryNickItNames)
     EXPECT_EQ(ayse->sayilar[code::kCameraFrame], 0);
     int uclara = 0;
     for (const QString &n : kime)
-        uclara += sunucuda<int>([&](GameServer &g) { return g.camera().framesTo(n); });
+        uclara += sunucuda<int>([&](GameServer &) { return kayit->framesTo(n); });
     EXPECT_EQ(uclara, 0);
     ASSERT_TRUE(mehmet->gonder(kameraKaresi(kime, QByteArray(5000, 'k'))));
     ASSERT_TRUE(mehmet->islendi());
@@ -513,7 +518,7 @@ TEST_F(ServisSinirlari, AFrameGoesOnlyOverALinkNotToEveryNickItNames)
         ASSERT_TRUE(g->islendi());
         EXPECT_EQ(g->sayilar[code::kCameraFrame], 0);
     }
-    EXPECT_EQ(sunucuda<int>([](GameServer &g) { return g.camera().framesTo(QStringLiteral("AYSE")); }), 1);
+    EXPECT_EQ(sunucuda<int>([this](GameServer &) { return kayit->framesTo(QStringLiteral("AYSE")); }), 1);
 }
 
 // In chat rooms a guest offers AYSE 500 photos of 60 000 bytes as fast as he can while she reads
@@ -785,11 +790,14 @@ TEST(HesapDeposu, HoldsABoundedNumberOfAccountsAndFindsThemByIndex)
 }
 
 // 200 short guest sessions in chat rooms, each offering his camera to 25 people present (AYSE
-// and 24 guests), the 24 accepting it: the links and the offers go with the guest who leaves.
-// Then AYSE's offer and MEHMET's acceptance still link them, and nothing else is kept.
+// and 24 guests), the 24 accepting it, and sending AYSE a camera frame while the service holds
+// back acknowledgements: the links, the offers and the acknowledgements owed go with the guest
+// who leaves, and of his frame nothing is kept. Then AYSE's offer and MEHMET's acceptance still
+// link them, and nothing else is kept.
 TEST_F(ServisSinirlari, CameraLinksGoWithTheGuestsWhoLeft)
 {
     baslat(true);
+    servis->call([](LocalService &l) { l.gameServer(0).camera().setAcknowledge(false); });
     auto ayse = uye("AYSE", "AYSE2024");
     ASSERT_TRUE(ayse);
     auto mehmet = uye("MEHMET", "MEHMET101");
@@ -815,7 +823,11 @@ TEST_F(ServisSinirlari, CameraLinksGoWithTheGuestsWhoLeft)
         ASSERT_TRUE(g->islendi());
         for (auto &h : hedefler)
             ASSERT_TRUE(h->gonder(kameraEvet(ben)));
+        ASSERT_TRUE(g->gonder(kameraKaresi({QStringLiteral("AYSE")}, QByteArray(2000, 'k'))));
         if (oturum == 0) {
+            ASSERT_TRUE(g->islendi());
+            EXPECT_EQ(sunucuda<int>([&](GameServer &) { return kayit->framesFrom(decodeText(ben)); }), 1);
+            EXPECT_EQ(sunucuda<qsizetype>([](GameServer &s) { return s.camera().stores().heldAcks; }), 1);
             // His 16 newest offers waited (an older one gave its place to a newer), and each
             // acceptance of one linked him, up to his 16 links.
             for (auto &h : hedefler)
@@ -827,6 +839,12 @@ TEST_F(ServisSinirlari, CameraLinksGoWithTheGuestsWhoLeft)
     ASSERT_EQ(oturum, 200);
     ASSERT_TRUE(QTest::qWaitFor([&] { return sunucuda<int>([](GameServer &g) { return g.connectionCount(); }) == 26; }, kSinirCap));
     EXPECT_EQ(sunucuda<qsizetype>([](GameServer &g) { return g.chatOffers().keptEntries(); }), 0);
+    const CameraRelay::Stores kalan = sunucuda<CameraRelay::Stores>([](GameServer &g) { return g.camera().stores(); });
+    EXPECT_EQ(kalan.heldAcks, 0);
+    EXPECT_EQ(kalan.pictures, 0);
+    EXPECT_EQ(kalan.openCameras + kalan.watches, 0);
+    // Of the guests who left, nothing noted stays either (their logins ended).
+    EXPECT_EQ(sunucuda<qsizetype>([this](GameServer &) { return kayit->nicks(); }), 0);
     ASSERT_NO_FATAL_FAILURE(bagla(*ayse, "AYSE", *mehmet, "MEHMET"));
     EXPECT_TRUE(sunucuda<bool>([](GameServer &g) { return g.chatOffers().linked(QStringLiteral("MEHMET"), QStringLiteral("AYSE")); }));
     EXPECT_EQ(sunucuda<qsizetype>([](GameServer &g) { return g.chatOffers().keptEntries(); }), 1);
@@ -1424,7 +1442,7 @@ TEST_F(ServisSinirlari, FreshGuestNicksNeverPushOutWhatAMemberSentTheCamera)
         ASSERT_TRUE(cevap) << nick.constData();
         EXPECT_EQ(*cevap, PacketWriter(kKendiResmi).i32(int32_t(resmi(nick).size())).bytes() + resmi(nick))
             << nick.constData() << "'s picture was lost";
-        EXPECT_EQ(sunucuda<QByteArray>([&](GameServer &g) { return g.camera().lastFrameFrom(QString::fromLatin1(nick)); }),
+        EXPECT_EQ(sunucuda<QByteArray>([&](GameServer &) { return kayit->lastFrameFrom(QString::fromLatin1(nick)); }),
                   karesi(nick)) << nick.constData();
     }
     ASSERT_TRUE(mehmet.gonder(kameraKaresi({QStringLiteral("AYSE")}, karesi("MEHMET"))));
@@ -1671,8 +1689,8 @@ TEST_F(ServisSinirlari, WhatTheCameraRelayKeptOfAMemberGoesWithHim)
     auto ayse = uye("AYSE", "AYSE2024");
     ASSERT_TRUE(ayse);
     const auto kamerasi = [&] {
-        return sunucuda<std::pair<int, QByteArray>>([&](GameServer &g) {
-            return std::pair(g.camera().framesFrom(QStringLiteral("DENEME")), g.camera().lastFrameFrom(QStringLiteral("DENEME")));
+        return sunucuda<std::pair<int, QByteArray>>([&](GameServer &) {
+            return std::pair(kayit->framesFrom(QStringLiteral("DENEME")), kayit->lastFrameFrom(QStringLiteral("DENEME")));
         });
     };
     const int once = baglantiSayisi();
@@ -1719,7 +1737,7 @@ TEST_F(ServisSinirlari, WhatIsKeptOfAGuestGoesWithHim)
     ASSERT_TRUE(ilk->gonder(kameraKaresi({QStringLiteral("AYSE")}, QByteArray(2000, 'k'))) && ilk->islendi());
     const auto kamerasi = [&] {
         return sunucuda<std::pair<int, QByteArray>>(
-            [&](GameServer &g) { return std::pair(g.camera().framesFrom(kMisafir), g.camera().lastFrameFrom(kMisafir)); });
+            [&](GameServer &) { return std::pair(kayit->framesFrom(kMisafir), kayit->lastFrameFrom(kMisafir)); });
     };
     EXPECT_EQ(kamerasi(), std::pair(1, QByteArray(2000, 'k')));
     for (int n = 0; n < 3; ++n)

@@ -1,8 +1,9 @@
 // The local service's chat rooms: the room records and the offers, cuts and camera switches as
 // bytes written out by hand, and what the service makes of a client's chat packets (offers to a
-// scripted user answered after a while, the camera link kept until a cut, photos bounded, bad
-// packets dropped).
+// scripted user answered after a while, the camera link kept until a cut, photos sent on and not
+// kept, bad packets dropped).
 
+#include "tests/tools/local_service/KameraKaydi.h"
 #include "tools/local_service/ChatRooms.h"
 #include "tools/local_service/GameConnection.h"
 #include "tools/local_service/Scheduler.h"
@@ -80,6 +81,7 @@ protected:
                     ServiceOptions{}.guestSendersKept)
     {
         baglanti.nick = QStringLiteral("DENEME");
+        teklifler.setObserver(kayit);
     }
     void gonder(const char *h) { teklifler.onPacket(baglanti, odaHex(h)); }
 
@@ -89,13 +91,15 @@ protected:
     GameConnection baglanti;
     GameConnection *istemci = nullptr; // DENEME's client while he is there
     ChatOffers teklifler;
+    // What the chat offers relayed and keep nothing of.
+    std::shared_ptr<KameraKaydi> kayit = std::make_shared<KameraKaydi>();
 };
 
 TEST_F(SohbetTeklifleri, ACameraLinkComesOfAnOfferAndItsAcceptanceAndLastsUntilTheCut)
 {
     // Camera offer (1, 3) to BOT.
     gonder("00" "01" "07" "01" "03" "03424f54");
-    EXPECT_EQ(teklifler.seen(), QStringList{QStringLiteral("offer 1 3 DENEME>BOT")});
+    EXPECT_EQ(kayit->seen(), QStringList{QStringLiteral("offer 1 3 DENEME>BOT")});
     EXPECT_FALSE(teklifler.linked(QStringLiteral("DENEME"), QStringLiteral("BOT")));
     // The client has gone by the time he answers: nothing is linked.
     saat.advance(300);
@@ -114,7 +118,7 @@ TEST_F(SohbetTeklifleri, ACameraLinkComesOfAnOfferAndItsAcceptanceAndLastsUntilT
     gonder("00" "01" "06" "03424f54" "01");
     gonder("00" "01" "05" "03424f54");
     EXPECT_FALSE(teklifler.linked(QStringLiteral("DENEME"), QStringLiteral("BOT")));
-    EXPECT_EQ(teklifler.seen().mid(1), (QStringList{QStringLiteral("offer 1 3 BOT>DENEME"),
+    EXPECT_EQ(kayit->seen().mid(1), (QStringList{QStringLiteral("offer 1 3 BOT>DENEME"),
                                                     QStringLiteral("offer 1 1 DENEME>BOT"),
                                                     QStringLiteral("switch 1 DENEME>BOT"),
                                                     QStringLiteral("cut DENEME>BOT")}));
@@ -134,11 +138,13 @@ TEST_F(SohbetTeklifleri, PhotoAcceptanceGoesToTheRoomAndIntoHisRecord)
     EXPECT_EQ(odaya.size(), 1);
 }
 
-TEST_F(SohbetTeklifleri, APhotoIsKeptForItsTarget)
+// A photo goes on to its target; the chat offers keep nothing of it.
+TEST_F(SohbetTeklifleri, APhotoGoesOnToItsTargetAndIsNotKept)
 {
     gonder("00" "01" "07" "03" "03" "03424f54" "04000000" "ffd8ffd9");
-    EXPECT_EQ(teklifler.photosTo(QStringLiteral("BOT")), 1);
-    EXPECT_EQ(teklifler.lastPhotoTo(QStringLiteral("BOT")), odaHex("ffd8ffd9"));
+    EXPECT_EQ(kayit->photosTo(QStringLiteral("BOT")), 1);
+    EXPECT_EQ(kayit->lastPhotoTo(QStringLiteral("BOT")), odaHex("ffd8ffd9"));
+    EXPECT_EQ(teklifler.keptEntries(), 0);
 }
 
 TEST_F(SohbetTeklifleri, BadPacketsAreDropped)
@@ -160,8 +166,8 @@ TEST_F(SohbetTeklifleri, BadPacketsAreDropped)
     for (const char *k : kotuler)
         gonder(k);
     EXPECT_EQ(teklifler.dropped(), int(std::size(kotuler)));
-    EXPECT_TRUE(teklifler.seen().isEmpty());
-    EXPECT_EQ(teklifler.photosTo(QStringLiteral("BOT")), 0);
+    EXPECT_TRUE(kayit->seen().isEmpty());
+    EXPECT_EQ(kayit->photosTo(QStringLiteral("BOT")), 0);
     saat.advance(1000);
     EXPECT_FALSE(teklifler.linked(QStringLiteral("DENEME"), QStringLiteral("BOT")));
 }
