@@ -5,6 +5,7 @@
 #include "tools/local_service/CameraRelay.h"
 #include "tools/local_service/ChatRooms.h"
 #include "tools/local_service/ServiceLog.h"
+#include "tools/local_service/TypingObserver.h"
 #include "tools/local_service/WireText.h"
 
 #include <QDateTime>
@@ -1121,9 +1122,8 @@ void GameServer::handleTypingState(GameConnection &c, const QByteArray &p)
             << "typing states of" << c.nick << "past their rate dropped";
         return;
     }
-    m_typingSeen << s.left(1) + c.nick + QStringLiteral(" > ") + s.mid(1, 20);
-    while (m_typingSeen.size() > kTypingKept)
-        m_typingSeen.removeFirst();
+    if (m_typingObserver)
+        m_typingObserver->typingState(s.left(1), c.nick, s.mid(1, 20));
     if (GameConnection *to = client(s.mid(1)); to && to != &c)
         to->send(PacketWriter(code::kTypingState).text(s.left(1) + c.nick).bytes());
 }

@@ -47,6 +47,7 @@ class QTcpServer;
 namespace localsvc {
 
 class CameraObserver;
+class TypingObserver;
 class CameraRelay;
 class ChatOffers;
 
@@ -82,6 +83,8 @@ public:
     // The watcher of the camera relay and the chat rooms, told of the frames, steps and photos
     // they relay and keep nothing of (the tests'; none unless one is set).
     void setCameraObserver(const std::shared_ptr<CameraObserver> &observer);
+    // The watcher of the private typing states clients send (the tests'; none unless one is set).
+    void setTypingObserver(const std::shared_ptr<TypingObserver> &observer) { m_typingObserver = observer; }
     const ScriptedUsers &script() const { return *m_script; }
     // The connection of a client logged in here (null when none).
     GameConnection *client(const QString &nick) const;
@@ -191,8 +194,6 @@ public:
     bool sendRaw(const QString &nick, const QByteArray &payload);
     // The profile a nick's answer carries (null for a nick nobody has); likes given to a nick.
     std::optional<ProfileAnswer> profileOf(const QString &nick, const QString &asker) const;
-    // The latest typing states clients sent ("1" or "0", the sender, " > ", the target).
-    QStringList typingSeen() const { return m_typingSeen; }
     int likesOf(const QString &nick) const { return m_likes.value(nick.toUpper()).first; }
     int dislikesOf(const QString &nick) const { return m_likes.value(nick.toUpper()).second; }
 
@@ -274,7 +275,6 @@ public:
     static constexpr int kAnimationWindowMs = 10000;
     // Connections closed for a deadline, for lack of room, or because they did not read.
     int closedIdle() const { return m_closedIdle; }
-    static constexpr int kTypingKept = 64;
 
     // IScriptWorld
     int roomCount() const override { return int(m_rooms.size()); }
@@ -499,7 +499,7 @@ private:
     QHash<QString, int> m_views;
     QHash<QString, std::pair<int, int>> m_likes;
     QHash<QString, uint8_t> m_likedBy; // "ASKER NICK" -> 1 liked, 0 disliked
-    QStringList m_typingSeen;          // at most kTypingKept
+    std::shared_ptr<TypingObserver> m_typingObserver;
     QHash<QString, bool> m_privateRefusalTold; // by nick, forgotten at the next login, a guest's when he goes
     std::map<std::pair<int, uint8_t>, std::unique_ptr<MasaOyunu>> m_games; // (room, table)
     bool m_holdComputers = false;

@@ -36,6 +36,7 @@
 #include "shell/frmOyun.h"
 #include "tools/local_service/LocalServiceThread.h"
 #include "tools/local_service/RoomPackets.h"
+#include "tools/local_service/TypingObserver.h"
 #include "tools/local_service/WireText.h"
 #include "ui/base/DockLayout.h"
 #include "ui/base/ImageWidget.h"
@@ -58,9 +59,21 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
+// The typing states the game server passed on, as "1DENEME > NICK" (the service keeps none).
+// Written and read on the service's thread (the test reads it through its call onto that thread).
+class YaziyorKaydi : public localsvc::TypingObserver
+{
+public:
+    QStringList gorulen;
+    void typingState(const QString &state, const QString &from, const QString &to) override
+    {
+        gorulen << state + from + QStringLiteral(" > ") + to;
+    }
+};
 
 class OzelProgramTest : public CanliProgramTesti
 {
@@ -149,11 +162,13 @@ TEST_F(OzelProgramTest, PrivateChatWithScriptedUsersTypingRefusalAndThreeConvers
 
     // Typed and sent with Enter: the typing notice reaches the service, the echo comes back as
     // the own line, and his answer follows his typing notice.
+    const auto yaziyor = std::make_shared<YaziyorKaydi>();
+    sunucuda([&](localsvc::GameServer &g) { g.setTypingObserver(yaziyor); });
     p->EMesaj->setFocus();
     QTest::keyClicks(p->EMesaj, QStringLiteral("selam"));
     ASSERT_TRUE(QTest::qWaitFor([&] {
         QStringList l;
-        sunucuda([&](localsvc::GameServer &g) { l = g.typingSeen(); });
+        sunucuda([&](localsvc::GameServer &) { l = yaziyor->gorulen; });
         return l.contains(QStringLiteral("1DENEME > ") + a);
     }, kCap));
     QTest::keyClick(p->EMesaj, Qt::Key_Return);
