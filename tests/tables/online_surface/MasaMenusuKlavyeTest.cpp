@@ -26,6 +26,18 @@ std::string menuOdagiKim(QWidget *w)
     return (w->objectName() + QLatin1Char('=') + (i ? i->text(QAccessible::Name) : QString())).toStdString();
 }
 
+// Escape on the keyboard's widget in the dialog a row opened; the dialog goes on the dialog
+// module's clock, moved on until it went.
+void escapeIleDialogKapanir(OnlineMasa &m, QWidget *odak)
+{
+    QTest::keyClick(odak, Qt::Key_Escape);
+    for (int i = 0; i < 100 && m.kabuk.d->ekrandaDialogVarMi(); ++i) {
+        m.saat.advance(50);
+        QCoreApplication::processEvents();
+    }
+    ASSERT_FALSE(m.kabuk.d->ekrandaDialogVarMi()) << "Escape left the dialog on show";
+}
+
 } // namespace
 
 TEST(MasaMenusuKlavyesi, ADialogOpenedFromARowGivesTheKeyboardBackToThatRowInTheMenuShownAgain)
@@ -57,13 +69,7 @@ TEST(MasaMenusuKlavyesi, ADialogOpenedFromARowGivesTheKeyboardBackToThatRowInThe
         ASSERT_TRUE(odak);
         ASSERT_TRUE(m.kabuk.d->GetFrame(1, false) && m.kabuk.d->GetFrame(1, false)->isAncestorOf(odak))
                 << menuOdagiKim(odak);
-        QTest::keyClick(odak, Qt::Key_Escape);
-        // The dialog goes on the dialog module's clock.
-        for (int i = 0; i < 100 && m.kabuk.d->ekrandaDialogVarMi(); ++i) {
-            m.saat.advance(50);
-            QCoreApplication::processEvents();
-        }
-        ASSERT_FALSE(m.kabuk.d->ekrandaDialogVarMi()) << "Escape left the dialog on show";
+        ASSERT_NO_FATAL_FAILURE(escapeIleDialogKapanir(m, odak));
         EXPECT_TRUE(menu->isVisible()) << "the menu is not shown again";
         EXPECT_EQ(QApplication::focusWidget(), satir) << menuOdagiKim(QApplication::focusWidget());
         EXPECT_EQ(m.y->masaMenusuGizleSatiriVar(), d.gizleSatiri);
@@ -98,12 +104,7 @@ TEST(MasaMenusuKlavyesi, AMenuTheTopLeftKeyOpenedComesBackWithTheRoomsTabsAndTha
         EXPECT_FALSE(m.oda->sekmeler) << "the tab headers stayed open under the dialog";
         QWidget *odak = QApplication::focusWidget();
         ASSERT_TRUE(odak);
-        QTest::keyClick(odak, Qt::Key_Escape);
-        for (int i = 0; i < 100 && m.kabuk.d->ekrandaDialogVarMi(); ++i) {
-            m.saat.advance(50);
-            QCoreApplication::processEvents();
-        }
-        ASSERT_FALSE(m.kabuk.d->ekrandaDialogVarMi()) << "Escape left the dialog on show";
+        ASSERT_NO_FATAL_FAILURE(escapeIleDialogKapanir(m, odak));
         EXPECT_TRUE(menu->isVisible()) << "the menu is not shown again";
         EXPECT_TRUE(m.oda->sekmeler) << "the menu came back without the room's tab headers";
         EXPECT_FALSE(m.y->masaMenusuGizleSatiriVar());

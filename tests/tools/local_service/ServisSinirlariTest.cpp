@@ -1181,6 +1181,26 @@ QByteArray offlineMesaj(const QByteArray &kime, const QByteArray &metin)
     return PacketWriter(0x35).rawText(kime).rawText(metin).bytes();
 }
 
+using Yazanlar = std::vector<std::pair<QByteArray, QByteArray>>; // (nick, password)
+// Members who write to a box besides its owner's friends.
+const Yazanlar kBesYazan{
+    {"DENEME", "DENEME1"}, {"MEHMET", "MEHMET101"}, {"ELIF", "ELIF2026"}, {"BORA", "BORA2026"}, {"YENIUYE", "YENIUYE1"}};
+
+// Each writer logs in (uye: the fixture's member login) and leaves as many offline messages for
+// the nick as one writer may ("NICK n", oldest first); none is refused.
+template <typename Giris>
+void herYazanKutuyaYazar(Giris uye, const QByteArray &kime, const Yazanlar &yazanlar)
+{
+    const auto cevaplar = [](const QByteArray &p) { return !p.isEmpty() && uint8_t(p.at(0)) == 0x36; };
+    for (const auto &[nick, parola] : yazanlar) {
+        auto w = uye(nick, parola);
+        ASSERT_TRUE(w) << nick.constData();
+        for (int n = 0; n < LobbyStore::kMaxWaitingFromOne; ++n)
+            ASSERT_TRUE(w->gonder(offlineMesaj(kime, nick + " " + QByteArray::number(n))));
+        EXPECT_EQ(sayKadar(*w, cevaplar), 0) << nick.constData();
+    }
+}
+
 } // namespace
 
 // DENEME floods AYSE with camera and private-chat offers in chat rooms, logs in again and goes
@@ -1787,15 +1807,8 @@ TEST_F(ServisSinirlari, AFriendsOfflineMessageAlwaysFindsRoomInAMembersBox)
     ASSERT_TRUE(ayse->gonder(PacketWriter(0x2f).text(QStringLiteral("ARKADAS")).bytes()));
     ASSERT_TRUE(ayse->bekleTam(PacketWriter(0x31).text(QStringLiteral("ARKADAS")).bytes()));
     const auto cevaplar = [](const QByteArray &p) { return !p.isEmpty() && uint8_t(p.at(0)) == 0x36; };
-    const std::vector<std::pair<QByteArray, QByteArray>> yazanlar{
-        {"DENEME", "DENEME1"}, {"MEHMET", "MEHMET101"}, {"ELIF", "ELIF2026"}, {"BORA", "BORA2026"}, {"YENIUYE", "YENIUYE1"}};
-    for (const auto &[nick, parola] : yazanlar) {
-        auto w = uye(nick, parola);
-        ASSERT_TRUE(w) << nick.constData();
-        for (int n = 0; n < LobbyStore::kMaxWaitingFromOne; ++n)
-            ASSERT_TRUE(w->gonder(offlineMesaj("AYSE", nick + " " + QByteArray::number(n))));
-        EXPECT_EQ(sayKadar(*w, cevaplar), 0) << nick.constData();
-    }
+    ASSERT_NO_FATAL_FAILURE(herYazanKutuyaYazar([this](const QByteArray &n, const QByteArray &p) { return uye(n, p); },
+                                                "AYSE", kBesYazan));
     auto komsu = uye("KOMSU", "KOMSU1");
     ASSERT_TRUE(komsu);
     ASSERT_TRUE(komsu->gonder(offlineMesaj("AYSE", "komsudan")));
@@ -1854,18 +1867,11 @@ TEST_F(ServisSinirlari, EveryOfflineMessageAnnouncedIsListedTheNewestFirst)
         ASSERT_TRUE(ayse->gonder(PacketWriter(0x2f).rawText(nick).bytes()));
         ASSERT_TRUE(ayse->bekleTam(PacketWriter(0x31).rawText(nick).bytes())) << nick.constData();
     }
-    const auto cevaplar = [](const QByteArray &p) { return !p.isEmpty() && uint8_t(p.at(0)) == 0x36; };
-    std::vector<std::pair<QByteArray, QByteArray>> yazanlar{
-        {"DENEME", "DENEME1"}, {"MEHMET", "MEHMET101"}, {"ELIF", "ELIF2026"}, {"BORA", "BORA2026"}, {"YENIUYE", "YENIUYE1"}};
+    Yazanlar yazanlar = kBesYazan;
     for (const QByteArray &nick : std::as_const(arkadaslar))
         yazanlar.emplace_back(nick, nick + "1");
-    for (const auto &[nick, parola] : yazanlar) {
-        auto w = uye(nick, parola);
-        ASSERT_TRUE(w) << nick.constData();
-        for (int n = 0; n < LobbyStore::kMaxWaitingFromOne; ++n)
-            ASSERT_TRUE(w->gonder(offlineMesaj("AYSE", nick + " " + QByteArray::number(n))));
-        EXPECT_EQ(sayKadar(*w, cevaplar), 0) << nick.constData();
-    }
+    ASSERT_NO_FATAL_FAILURE(herYazanKutuyaYazar([this](const QByteArray &n, const QByteArray &p) { return uye(n, p); },
+                                                "AYSE", yazanlar));
     constexpr int kToplam = (5 + kArkadas) * LobbyStore::kMaxWaitingFromOne;
     ASSERT_GT(kToplam, 255);
     ASSERT_TRUE(ayse->gonder(PacketWriter(code::kRoomEntry).u8(0).bytes()));
