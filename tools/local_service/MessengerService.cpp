@@ -510,13 +510,7 @@ QByteArray MessengerService::onlineNotice(const QString &nick) const
     putText(p, city);
     p.append(char(0));    // no picture
     p.append(char(paid));
-    uint8_t camera = 0;
-    for (auto it = m_sessions.begin(); it != m_sessions.end(); ++it)
-        if (it->nick == nick)
-            camera = it->camera;
-    if (auto it = m_options.book.scripted.find(nick); it != m_options.book.scripted.end() && !m_accounts.find(nick))
-        camera = it->second.camera;
-    p.append(char(camera));
+    p.append(char(cameraOf(nick)));
     p.append(char(0));    // no sound input
     p.append(char(2));    // platform
     return p;
@@ -886,7 +880,22 @@ QByteArray MessengerService::privacy(const QString &nick) const
     for (auto it = m_sessions.begin(); it != m_sessions.end(); ++it)
         if (it->nick == nick)
             return it->privacy;
-    return {};
+    if (auto kept = m_privacyKept.find(nick); kept != m_privacyKept.end())
+        return kept->second;
+    return QByteArray("\x00\x00\x00", 3);
+}
+
+uint8_t MessengerService::cameraOf(const QString &nick) const
+{
+    if (m_accounts.find(nick)) {
+        for (auto it = m_sessions.begin(); it != m_sessions.end(); ++it)
+            if (it->nick == nick)
+                return it->camera;
+        return 0;
+    }
+    ContactBook::Scripted store;
+    const ContactBook::Scripted *pr = profileOf(nick, store);
+    return pr ? pr->camera : 0;
 }
 
 void MessengerService::setPresence(const QString &nick, uint8_t state)

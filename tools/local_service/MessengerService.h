@@ -146,7 +146,8 @@ public:
     bool loggedIn(const QString &nick) const;
     // The own state a logged-in account last chose (77), 1 after login; 0 when not logged in.
     uint8_t ownState(const QString &nick) const;
-    // Privacy values stored by 69.
+    // The privacy values a nick stored (69): login date, hidden from the online search, nobody
+    // may offer friendship; three zero bytes when he stored none.
     QByteArray privacy(const QString &nick) const;
     // A contact's state changes now (0: offline for good), told to every account listing it.
     void setPresence(const QString &nick, uint8_t state);
@@ -406,6 +407,21 @@ private:
     QDateTime m_startedAt = QDateTime::currentDateTime();
     const ContactBook::Scripted *profileOf(const QString &nick, ContactBook::Scripted &store) const;
     QByteArray acceptedNotice(const QString &nick) const;
+    // Whether a nick has a camera now: a member's as his client last told it (login, 78), a
+    // scripted person's from the book. Told with 56 and 57.
+    uint8_t cameraOf(const QString &nick) const;
+    // Who is online for the online search and its counts (71, 72): the people the book keeps
+    // for it and the members logged in now, by nick, each with the privacy he chose (69).
+    struct OnlinePerson
+    {
+        QString nick;
+        uint8_t age = 0;
+        uint8_t gender = 0;
+        QString city;
+        bool hidden = false;  // "Online aramalarda görünme": no search finds him
+        bool refuses = false; // "Hiç kimse teklif gönderemez"
+    };
+    std::vector<OnlinePerson> onlinePeople() const;
 
     MessengerOptions m_options;
     const Accounts &m_accounts;

@@ -75,10 +75,35 @@ QByteArray MessengerService::acceptedNotice(const QString &nick) const
     putText(p, pr ? pr->city : QString());
     p.append(char(m_options.book.pictures.count(nick) ? 1 : 0));
     p.append(char(pr ? pr->paid : 0));
-    p.append(char(0)); // no camera
+    p.append(char(cameraOf(nick)));
     p.append(char(0)); // no sound input
     p.append(char(2)); // platform
     return p;
+}
+
+std::vector<MessengerService::OnlinePerson> MessengerService::onlinePeople() const
+{
+    // Each with the privacy he chose: a member's session holds it, anyone else's is kept (69).
+    const auto withPrivacy = [](OnlinePerson o, const QByteArray &chosen) {
+        o.hidden = chosen.size() == 3 && uint8_t(chosen.at(1)) == 1;
+        o.refuses = chosen.size() == 3 && uint8_t(chosen.at(2)) == 1;
+        return o;
+    };
+    std::map<QString, OnlinePerson> byNick;
+    for (const auto &[nick, s] : m_options.book.searchable) {
+        const auto kept = m_privacyKept.find(nick);
+        byNick[nick] = withPrivacy(OnlinePerson{nick, s.age, uint8_t(s.gender == 0 ? 0 : 1), s.city},
+                                   kept == m_privacyKept.end() ? QByteArray() : kept->second);
+    }
+    for (auto it = m_sessions.begin(); it != m_sessions.end(); ++it)
+        if (const Account *a = it->nick.isEmpty() ? nullptr : m_accounts.find(it->nick))
+            byNick[a->nick] =
+                withPrivacy(OnlinePerson{a->nick, a->age, uint8_t(a->gender == 0 ? 0 : 1), a->city}, it->privacy);
+    std::vector<OnlinePerson> l;
+    l.reserve(byNick.size());
+    for (auto &[nick, o] : byNick)
+        l.push_back(std::move(o));
+    return l;
 }
 
 bool MessengerService::offerAllowed(const QString &from, const QString &to)
@@ -141,6 +166,10 @@ bool MessengerService::handleSocial(Session &se, uint8_t c, const QByteArray &pa
         } else if (blocks(to, me)) {
             // The nick blocked the offerer: the offer goes nowhere and he is told so.
             send(se, result(4, 13));
+        } else if (uint8_t(privacy(to).at(2)) == 1) {
+            // The nick takes no offers ("Hiç kimse teklif gönderemez"): he hears nothing of it,
+            // and the offerer is told he does not meet the nick's criteria.
+            send(se, result(4, 12));
         } else if (book.pending[me].size() >= kOffersWaiting) {
             // Too many of his offers wait for an answer: the offer limit's answer.
             ++m_rateLimited;
@@ -251,16 +280,21 @@ bool MessengerService::handleSocial(Session &se, uint8_t c, const QByteArray &pa
     case 74: // a message to a friend who is not logged in
         offlineMessage(se, r);
         return true;
-    case 71: { // online counts
-        int32_t men = 0, women = 0;
-        for (const auto &[nick, s] : m_options.book.searchable)
-            (s.gender == 0 ? men : women) += 1;
+    case 71: { // online counts: everyone else online, and of them those who hide or take no offers
+        int32_t men = 0, women = 0, hidden = 0, refusing = 0;
+        for (const OnlinePerson &o : onlinePeople()) {
+            if (o.nick == me)
+                continue;
+            (o.gender == 0 ? men : women) += 1;
+            hidden += o.hidden ? 1 : 0;
+            refusing += o.refuses ? 1 : 0;
+        }
         QByteArray p = code(71);
         putI32(p, men + women);
         putI32(p, men);
         putI32(p, women);
-        putI32(p, 3);
-        putI32(p, 2);
+        putI32(p, hidden);
+        putI32(p, refusing);
         send(se, p);
         return true;
     }
@@ -270,32 +304,33 @@ bool MessengerService::handleSocial(Session &se, uint8_t c, const QByteArray &pa
         if (!r.ok())
             return true;
         ++m_searchRequests;
-        QStringList found;
-        for (const auto &[nick, s] : m_options.book.searchable)
-            if (s.gender == gender && nick != me)
-                found << nick;
+        // Everyone online of that gender but the asker and those who chose not to be found.
+        std::vector<OnlinePerson> found;
+        for (OnlinePerson &o : onlinePeople())
+            if (o.gender == (gender == 0 ? 0 : 1) && o.nick != me && !o.hidden)
+                found.push_back(std::move(o));
         const int page = std::max(1, m_options.book.searchPage);
         const qsizetype from = std::max<qsizetype>(0, qsizetype(offset) - 1);
-        if (from >= found.size()) {
+        if (from >= qsizetype(found.size())) {
             QByteArray p = code(72);
             p.append(char(1));
             send(se, p);
             return true;
         }
-        const QStringList part = found.mid(from, std::min<qsizetype>(page, 255));
-        const int32_t next = int32_t(from + part.size() + 1);
+        const qsizetype count = std::min<qsizetype>({qsizetype(page), 255, qsizetype(found.size()) - from});
+        const int32_t next = int32_t(from + count + 1);
         QByteArray p = code(72);
         p.append(char(0));
         putI32(p, next);
-        p.append(char(next - 1 < found.size() ? 1 : 0));
+        p.append(char(next - 1 < qsizetype(found.size()) ? 1 : 0));
         p.append(char(gender));
-        p.append(char(part.size()));
-        for (const QString &n : part) {
-            const ContactBook::Scripted &s = m_options.book.searchable.at(n);
-            putText(p, n);
-            p.append(char(s.age));
-            putText(p, s.city);
-            p.append(char(m_options.book.pictures.count(n) ? 1 : 0));
+        p.append(char(count));
+        for (qsizetype i = from; i < from + count; ++i) {
+            const OnlinePerson &o = found[size_t(i)];
+            putText(p, o.nick);
+            p.append(char(o.age));
+            putText(p, o.city);
+            p.append(char(m_options.book.pictures.count(o.nick) ? 1 : 0));
         }
         send(se, p);
         return true;
@@ -331,17 +366,13 @@ void MessengerService::lastLoginAnswer(Session &se, PacketReader &r)
         return;
     }
     // The nick's login-date privacy: 1 nobody may look; 0 and 2 only his friends here.
-    QByteArray privacy("\x00\x00\x00", 3);
-    if (Session *o = sessionOf(nick))
-        privacy = o->privacy;
-    else if (auto kept = m_privacyKept.find(nick); kept != m_privacyKept.end())
-        privacy = kept->second;
+    const QByteArray chosen = privacy(nick);
     const auto friendsOf = [this](const QString &owner) {
         const auto it = m_options.book.friends.find(owner);
         return it == m_options.book.friends.end() ? QStringList{} : it->second;
     };
     const bool friendThere = target ? friendsOf(nick).contains(me) : friendsOf(me).contains(nick);
-    if (nick != me && (uint8_t(privacy.at(0)) == 1 || !friendThere)) {
+    if (nick != me && (uint8_t(chosen.at(0)) == 1 || !friendThere)) {
         p.append(char(1));
         p.append(char(number));
         send(se, p);

@@ -242,3 +242,158 @@ TEST_F(MessengerCevaplari, AnOfferToAMemberWhoBlockedTheOffererGetsTheBlockedAns
     ASSERT_TRUE(mehmet.bekle([](const QByteArray &p) { return kodlu(p, 85); }));
     EXPECT_EQ(mehmet.say(62), 0) << "no offer reaches the blocker";
 }
+
+namespace {
+
+// The answer to an offer (53, kind 4): its result, -1 when none came.
+int teklifCevabi(HamIstemci &c)
+{
+    QByteArray p;
+    if (!c.bekle([&](const QByteArray &x) { return x.size() == 3 && uint8_t(x[0]) == 53 && uint8_t(x[1]) == 4 && (p = x, true); }))
+        return -1;
+    return uint8_t(p[2]);
+}
+
+// Every nick of an online search of one gender, page after page.
+QStringList aramaSonuclari(HamIstemci &c, uint8_t cinsiyet)
+{
+    QStringList bulunan;
+    int32_t sayfa = 1;
+    for (int tur = 0; tur < 100; ++tur) {
+        c.gonder(b({72}) + i32(sayfa) + b({cinsiyet}));
+        QByteArray p;
+        if (!c.bekle([&](const QByteArray &x) { return !x.isEmpty() && uint8_t(x[0]) == 72 && (p = x, true); }))
+            return {QStringLiteral("no answer")};
+        PacketReader r(p);
+        if (r.u8() != 0)
+            return bulunan;
+        sayfa = r.i32();
+        const uint8_t devam = r.u8();
+        EXPECT_EQ(r.u8(), cinsiyet);
+        const int n = r.u8();
+        for (int i = 0; i < n; ++i) {
+            bulunan << r.text();
+            r.u8();
+            r.text();
+            r.u8();
+        }
+        EXPECT_TRUE(r.ok() && r.remaining() == 0);
+        if (devam != 1)
+            return bulunan;
+    }
+    return bulunan;
+}
+
+// The five counts of the search page (71): online, men, women, hidden, taking no offers.
+std::vector<int32_t> cevrimiciSayilar(HamIstemci &c)
+{
+    c.gonder(b({71}));
+    QByteArray p;
+    if (!c.bekle([&](const QByteArray &x) { return x.size() == 21 && uint8_t(x[0]) == 71 && (p = x, true); }))
+        return {};
+    PacketReader r(p);
+    std::vector<int32_t> l;
+    for (int i = 0; i < 5; ++i)
+        l.push_back(r.i32());
+    return l;
+}
+
+} // namespace
+
+// AYSE ticks "Hiç kimse teklif gönderemez": ELIF, no friend of hers, is told she does not meet
+// AYSE's criteria, and AYSE hears nothing, whether she is logged in or not; the choice is kept
+// to her next login; once she takes offers again ELIF's offer reaches her.
+TEST_F(MessengerCevaplari, AMemberWhoTakesNoOffersHearsNoneAndTheOffererIsToldHeDoesNotMeetHerCriteria)
+{
+    auto ayse = std::make_unique<HamIstemci>();
+    HamIstemci elif;
+    ASSERT_TRUE(ayse->baglan(servis->chatPort(), "AYSE", "AYSE2024", 0));
+    ASSERT_TRUE(elif.baglan(servis->chatPort(), "ELIF", "ELIF2026", 0));
+    ayse->gonder(b({69, 0, 0, 1}));
+    ayse->gonder(b({68}));
+    ASSERT_TRUE(ayse->bekleTam(b({68, 0, 0, 1})));
+
+    elif.gonder(b({61}) + nick("AYSE"));
+    EXPECT_EQ(teklifCevabi(elif), 12);
+    EXPECT_FALSE(servis->pendingOffers(QStringLiteral("ELIF")).contains(QStringLiteral("AYSE")));
+    ayse->gonder(b({85}));
+    ASSERT_TRUE(ayse->bekle([](const QByteArray &p) { return kodlu(p, 85); }));
+    EXPECT_EQ(ayse->say(62), 0) << "the offer reached her";
+
+    // Logged out, the same; at her next login no offer waits and her choice is shown ticked.
+    ayse.reset();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !servis->loggedIn(QStringLiteral("AYSE")); }, kHamCap));
+    elif.gonder(b({61}) + nick("AYSE"));
+    EXPECT_EQ(teklifCevabi(elif), 12);
+    ayse = std::make_unique<HamIstemci>();
+    ASSERT_TRUE(ayse->baglan(servis->chatPort(), "AYSE", "AYSE2024", 0));
+    ayse->gonder(b({68}));
+    ASSERT_TRUE(ayse->bekleTam(b({68, 0, 0, 1})));
+    EXPECT_EQ(ayse->say(62), 0);
+
+    // She takes offers again: ELIF's reaches her.
+    ayse->gonder(b({69, 0, 0, 0}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return servis->privacy(QStringLiteral("AYSE")).at(2) == 0; }, kHamCap));
+    elif.gonder(b({61}) + nick("AYSE"));
+    EXPECT_EQ(teklifCevabi(elif), 100);
+    ASSERT_TRUE(ayse->bekle([](const QByteArray &p) { return kodlu(p, 62); }));
+    EXPECT_EQ(ayse->gelen.back().mid(1, 5), nick("ELIF"));
+}
+
+// The online search finds the members who are online and match the gender searched, but never
+// the asker nor a member who chose "Online aramalarda görünme"; the counts of the search page
+// count the members too, and those who hide and those who take no offers.
+TEST_F(MessengerCevaplari, TheOnlineSearchFindsMembersOnlineUnlessTheyChoseNotToBeFound)
+{
+    HamIstemci deneme, ayse, elif;
+    ASSERT_TRUE(deneme.baglan(servis->chatPort(), "DENEME", "DENEME1", 0));
+    const std::vector<int32_t> once = cevrimiciSayilar(deneme);
+    ASSERT_EQ(once.size(), 5u);
+    ASSERT_TRUE(ayse.baglan(servis->chatPort(), "AYSE", "AYSE2024", 0));
+    ASSERT_TRUE(elif.baglan(servis->chatPort(), "ELIF", "ELIF2026", 0));
+
+    // Both women are found by a search for women, neither by one for men; DENEME not by himself.
+    QStringList kadinlar = aramaSonuclari(deneme, 1);
+    EXPECT_TRUE(kadinlar.contains(QStringLiteral("AYSE"))) << kadinlar.join(' ').toStdString();
+    EXPECT_TRUE(kadinlar.contains(QStringLiteral("ELIF")));
+    EXPECT_TRUE(kadinlar.contains(QStringLiteral("BUSE"))) << "the book's people are still found";
+    EXPECT_EQ(kadinlar.removeDuplicates(), 0);
+    const QStringList erkekler = aramaSonuclari(deneme, 0);
+    EXPECT_FALSE(erkekler.contains(QStringLiteral("AYSE")));
+    EXPECT_FALSE(erkekler.contains(QStringLiteral("DENEME")));
+    EXPECT_TRUE(aramaSonuclari(ayse, 0).contains(QStringLiteral("DENEME")));
+    EXPECT_EQ(cevrimiciSayilar(deneme), (std::vector<int32_t>{once[0] + 2, once[1], once[2] + 2, 0, 0}));
+
+    // AYSE hides herself and ELIF takes no offers: AYSE is no longer found, ELIF still is.
+    ayse.gonder(b({69, 0, 1, 0}));
+    elif.gonder(b({69, 0, 0, 1}));
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return servis->privacy(QStringLiteral("AYSE")).at(1) == 1 && servis->privacy(QStringLiteral("ELIF")).at(2) == 1;
+    }, kHamCap));
+    kadinlar = aramaSonuclari(deneme, 1);
+    EXPECT_FALSE(kadinlar.contains(QStringLiteral("AYSE")));
+    EXPECT_TRUE(kadinlar.contains(QStringLiteral("ELIF")));
+    EXPECT_EQ(cevrimiciSayilar(deneme), (std::vector<int32_t>{once[0] + 2, once[1], once[2] + 2, 1, 1}));
+}
+
+// A friend accepted while online is told with his camera as it is (57): AYSE logged in with her
+// camera, ELIF switched hers on after her login; each hears of the other's.
+TEST_F(MessengerCevaplari, TheAcceptedFriendsNoticeCarriesHisCamera)
+{
+    HamIstemci ayse, elif;
+    ASSERT_TRUE(ayse.baglan(servis->chatPort(), "AYSE", "AYSE2024", 1));
+    ASSERT_TRUE(elif.baglan(servis->chatPort(), "ELIF", "ELIF2026", 0));
+    elif.gonder(b({78, 1}));
+    elif.gonder(b({61}) + nick("AYSE"));
+    EXPECT_EQ(teklifCevabi(elif), 100);
+    ASSERT_TRUE(ayse.bekle([](const QByteArray &p) { return kodlu(p, 62); }));
+    ayse.gonder(b({65}) + nick("ELIF"));
+    // 57: nick, state, age, gender, city, picture, paid, camera, sound input, platform.
+    const auto kamerasi = [](const QByteArray &p) { return p.size() > 3 ? int(uint8_t(p[p.size() - 3])) : -1; };
+    const QByteArray ona = cevapBekle(elif, 57);
+    EXPECT_EQ(ona.mid(1, 5), nick("AYSE"));
+    EXPECT_EQ(kamerasi(ona), 1);
+    const QByteArray bana = cevapBekle(ayse, 57);
+    EXPECT_EQ(bana.mid(1, 5), nick("ELIF"));
+    EXPECT_EQ(kamerasi(bana), 1);
+}
