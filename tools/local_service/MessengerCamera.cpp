@@ -61,6 +61,10 @@ void MessengerService::linkCamera(const QString &a, const QString &b, bool on)
         m_cameraLinks.erase(linkKey(a, b));
         return;
     }
+    // A link answers every offer between the two ends: one that crossed the accepted one waits
+    // for nothing any more.
+    m_cameraOffers.take(a, b, m_scheduler.nowMs());
+    m_cameraOffers.take(b, a, m_scheduler.nowMs());
     m_cameraLinks[linkKey(a, b)] = ++m_cameraGeneration;
     // A scripted side streams to the account while the link lasts.
     if (scriptedOnline(a) && sessionOf(b))
@@ -239,8 +243,14 @@ bool MessengerService::handleCamera(Session &se, uint8_t c, const QByteArray &pa
             return true;
         }
         qCInfoSinirliIle(lcLocalService, m_cameraLogLimit) << "messenger: camera answer of" << me << "to" << to << ":" << value;
-        if (value == 1)
+        if (value == 1) {
+            // Both offered at once and he accepted first: his own offer, still waiting, is
+            // answered by the link as if the other had accepted it, so his client's wait ends.
+            const bool hisWaited = m_cameraOffers.open(me, to, m_scheduler.nowMs());
             linkCamera(me, to, true);
+            if (hisWaited)
+                send(se, nickBytePacket(80, to, 1));
+        }
         if (o)
             send(*o, nickBytePacket(80, me, value));
         return true;

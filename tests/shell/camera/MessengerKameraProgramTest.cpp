@@ -4,7 +4,8 @@
 // acceptance, his generated frames in the remote view and the own frames reaching the service
 // through the acknowledgement gate; the cut from the view's button; his own offer accepted in
 // the chat's dialog, his camera switched off and his cut; frames of a nick not in a link and
-// broken frames change nothing; the messenger's camera test from the own-nick menu.
+// broken frames change nothing; the messenger's camera test from the own-nick menu; two clients
+// whose offers cross end both waits with the link.
 
 #include "camera/KameraYonetici.h"
 #include "tests/support/TestSabitleri.h"
@@ -433,6 +434,79 @@ TEST_F(MessengerKameraProgramTest, TwoClientsSeeEachOtherThroughTheService)
     EXPECT_TRUE(satirVar(cd, S("Kameralı iletişim kopartıldı ")));
     EXPECT_FALSE(kd->Yonetici()->KameraAcik());
     EXPECT_FALSE(ka->Yonetici()->KameraAcik());
+}
+
+// DENEME and AYSE offer each other their camera at the same moment; AYSE accepts his offer in
+// her chat's question. The link is up on both sides, and neither keeps waiting for an answer to
+// his own offer: "Kamera teklifi gönderildi.Cevap bekleniyor" goes from both chats (so no
+// "Sunucudan cevap gelmedi" follows), both may offer again later, and the service keeps no offer
+// between them.
+TEST_F(MessengerKameraProgramTest, OffersThatCrossEndWithTheLinkOnBothSides)
+{
+    ASSERT_NO_FATAL_FAILURE(ac());
+    ASSERT_NO_FATAL_FAILURE(odayaGir());
+    TKelvozTazuOrtak *d = messengeriAc();
+    ASSERT_TRUE(d);
+    ASSERT_NO_FATAL_FAILURE(ikinciAc());
+    TKelvozTazuOrtak *a = nullptr;
+    ikincide([&] {
+        ASSERT_NO_FATAL_FAILURE(odayaGir(QStringLiteral("ayse"), QStringLiteral("ayse2024")));
+        a = messengeriAc();
+    });
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(a);
+    const QString D = QStringLiteral("DENEME"), A = QStringLiteral("AYSE");
+    const auto kameraliSatir = [](TKelvozTazuOrtak *p, const QString &nick) {
+        const TMsnListeSatir *r = p->Oturum().Liste().BuKullaniciyiBul(nick);
+        return r && r->getOnlineDurum() == 1 && r->getEkNesne() && r->getEkNesne()->kamera == 1;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return kameraliSatir(d, A) && kameraliSatir(a, D); }, kCap));
+    TLyOzel *cd = sohbetiAc(d, A);
+    TLyOzel *ca = sohbetiAc(a, D);
+    ASSERT_TRUE(cd && ca);
+    const auto not_ = [](TKelvozTazuOrtak *p, const QString &id) { return p->Ekran()->getDialogYonetici()->BuidliyiVer(id); };
+    const auto bekliyor = [](TKelvozTazuOrtak *p, const QString &nick) {
+        const TMsnListeSatir *r = p->Oturum().Liste().BuKullaniciyiBul(nick);
+        return r && r->getkameraTeklifiCevabiBekliyorum();
+    };
+
+    // Both offers go out before either arrives.
+    d->HandleChatWindowEvent(cd, TLyOzelGenelProcTur::lyOPopUpSecildi, 0, Msn(96));
+    a->HandleChatWindowEvent(ca, TLyOzelGenelProcTur::lyOPopUpSecildi, 0, Msn(96));
+    EXPECT_TRUE(not_(d, QStringLiteral("camTeklifGonder") + A));
+    EXPECT_TRUE(not_(a, QStringLiteral("camTeklifGonder") + D));
+    TfrMsgDialogPlus *soru = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        soru = qobject_cast<TfrMsgDialogPlus *>(not_(a, QStringLiteral("camTeklifGeldi") + D));
+        return soru != nullptr;
+    }, kCap));
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return mesengerden<bool>([](auto &m) { return m.cameraOffered(QStringLiteral("AYSE"), QStringLiteral("DENEME")); });
+    }, kCap));
+
+    // She accepts his.
+    soru->Cevapla(drTamam);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ca->KameraSeridiGorunur() && cd->KameraSeridiGorunur(); }, kCap));
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return !not_(a, QStringLiteral("camTeklifGonder") + D) && !not_(d, QStringLiteral("camTeklifGonder") + A);
+    }, kCap)) << "a wait for an answer stayed over a chat";
+    EXPECT_FALSE(not_(d, QStringLiteral("camTeklifGeldi") + A));
+    EXPECT_FALSE(bekliyor(a, D));
+    EXPECT_FALSE(bekliyor(d, A));
+    EXPECT_FALSE(not_(a, QStringLiteral("CevapYokHint")));
+    EXPECT_FALSE(not_(d, QStringLiteral("CevapYokHint")));
+    EXPECT_TRUE(mesengerden<bool>([](auto &m) {
+        return m.cameraLinked(QStringLiteral("AYSE"), QStringLiteral("DENEME")) &&
+               !m.cameraOffered(QStringLiteral("AYSE"), QStringLiteral("DENEME")) &&
+               !m.cameraOffered(QStringLiteral("DENEME"), QStringLiteral("AYSE"));
+    }));
+    // Pictures flow both ways.
+    auto *kd = dynamic_cast<TMsnKameraKancasi *>(d->KameraBaglantisi());
+    auto *ka = dynamic_cast<TMsnKameraKancasi *>(a->KameraBaglantisi());
+    ASSERT_TRUE(kd && ka);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return kd->KarsiKamera(A)->ResimCizildi() && ka->KarsiKamera(D)->ResimCizildi();
+    }, kCap));
 }
 
 TEST_F(MessengerKameraParasizTest, BetweenTwoNonMembersTheLinkEndsAfterItsTimeAndNoNewOfferGoes)

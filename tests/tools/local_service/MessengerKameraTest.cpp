@@ -3,8 +3,9 @@
 // accounts, frames relayed only along a link and acknowledged with 83, a scripted contact that
 // answers an offer and streams generated frames until the cut, and a table of bad packets that
 // are dropped without an acknowledgement while the connection stays. Beside a member: an answer
-// to no offer reaches nobody and links nobody, one sender's frames come at his rate, and a chat
-// line to a member who does not take her frames waits behind no camera backlog.
+// to no offer reaches nobody and links nobody, a link ends the offer that crossed the accepted
+// one, one sender's frames come at his rate, and a chat line to a member who does not take her
+// frames waits behind no camera backlog.
 
 #include "tests/tools/local_service/HamMessengerIstemcisi.h"
 
@@ -214,6 +215,51 @@ TEST_F(MessengerKamerasi, AnAnswerToNoOfferReachesNobodyAndLinksNobody)
     ASSERT_TRUE(deneme.bekleTam(b({85})));
     EXPECT_FALSE(servis->cameraLinked(QStringLiteral("DENEME"), QStringLiteral("AYSE")));
     EXPECT_EQ(kayit->cameraLog(QStringLiteral("DENEME")), (QStringList{"answer AYSE 1", "answer AYSE 1"}));
+}
+
+// DENEME and AYSE offer each other their camera at the same moment and AYSE accepts his: the
+// link answers her own offer too, as accepted by him (her client's wait for it ends), and no
+// offer between them waits any more, so a later answer of his to it links or tells nothing. A
+// refusal of a crossing offer leaves hers waiting for his answer.
+TEST_F(MessengerKamerasi, ALinkEndsTheOfferThatCrossedTheAcceptedOne)
+{
+    HamIstemci deneme, ayse;
+    ASSERT_TRUE(deneme.baglan(servis->chatPort(), "DENEME", "DENEME1", 1));
+    ASSERT_TRUE(ayse.baglan(servis->chatPort(), "AYSE", "AYSE2024", 1));
+    const QString D = QStringLiteral("DENEME"), A = QStringLiteral("AYSE");
+    const auto capraz = [&] {
+        deneme.gonder(b({79}) + nick("AYSE"));
+        ayse.gonder(b({79}) + nick("DENEME"));
+        ASSERT_TRUE(ayse.bekleTam(b({79}) + nick("DENEME")));
+        ASSERT_TRUE(deneme.bekleTam(b({79}) + nick("AYSE")));
+        ASSERT_TRUE(servis->cameraOffered(D, A) && servis->cameraOffered(A, D));
+    };
+
+    // She refuses his: hers still waits, and he is told of the refusal only.
+    ASSERT_NO_FATAL_FAILURE(capraz());
+    ayse.gonder(b({80}) + nick("DENEME") + b({0}));
+    ASSERT_TRUE(deneme.bekleTam(b({80}) + nick("AYSE") + b({0})));
+    EXPECT_TRUE(servis->cameraOffered(A, D));
+    EXPECT_FALSE(servis->cameraOffered(D, A));
+    deneme.gonder(b({80}) + nick("AYSE") + b({0}));
+    ASSERT_TRUE(ayse.bekleTam(b({80}) + nick("DENEME") + b({0})));
+
+    // Both again, and she accepts his: each is told the other accepted; nothing waits.
+    ASSERT_NO_FATAL_FAILURE(capraz());
+    ayse.gonder(b({80}) + nick("DENEME") + b({1}));
+    ASSERT_TRUE(deneme.bekleTam(b({80}) + nick("AYSE") + b({1})));
+    ASSERT_TRUE(ayse.bekleTam(b({80}) + nick("DENEME") + b({1})));
+    EXPECT_TRUE(servis->cameraLinked(D, A));
+    EXPECT_FALSE(servis->cameraOffered(A, D));
+    EXPECT_FALSE(servis->cameraOffered(D, A));
+    // His late answer to her offer reaches nobody.
+    deneme.gonder(b({80}) + nick("AYSE") + b({0}));
+    deneme.gonder(b({85}));
+    ASSERT_TRUE(deneme.bekleTam(b({85})));
+    ayse.gonder(b({85}));
+    ASSERT_TRUE(ayse.bekleTam(b({85})));
+    EXPECT_FALSE(ayse.bekle([](const QByteArray &p) { return p.startsWith(b({80}) + nick("DENEME") + b({0})); }, 0));
+    EXPECT_TRUE(servis->cameraLinked(D, A));
 }
 
 namespace {
