@@ -240,8 +240,11 @@ QByteArray tableOptionPacket(uint8_t table, uint8_t option, uint8_t value)
 
 QByteArray invitationPacket(const QString &from, const ServiceTable &t)
 {
+    // Half-played as the table list draws it: a started game with a free seat (a seat kept for
+    // a dropped player shows free there too). A full table's running game is not one.
+    const bool halfPlayed = t.started && t.players() < int(t.seats.size());
     PacketWriter w(code::kInvite);
-    w.text(from).u8(t.number).u8(uint8_t(t.players())).u8(t.started ? 1 : 0).u8(t.options.privateTable);
+    w.text(from).u8(t.number).u8(uint8_t(t.players())).u8(halfPlayed ? 1 : 0).u8(t.options.privateTable);
     return w.bytes();
 }
 

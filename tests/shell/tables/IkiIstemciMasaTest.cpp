@@ -16,6 +16,7 @@
 #include "okey/table/frOnline.h"
 #include "okey_core/table/MasaModeli.h"
 #include "protocol/session/requests/RoomRequests.h"
+#include "protocol/session/requests/TableRequests.h"
 #include "room/frGenelMesaj.h"
 #include "room/frOzelMesaj.h"
 #include "room/frOzellerTabYonetici.h"
@@ -651,6 +652,72 @@ TEST_F(IkiIstemciMasaTest, TheTableMenuInvitesTheOtherClientWhoWatchesThenTakesA
     });
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(QTest::qWaitFor([&] { return masalar()->Masa(masa) == nullptr; }, kCap));
+}
+
+// An invitation calls the game half-played as the table list draws the table: DENEME's table
+// with its game running, full or after KEMAL left it; DENEME invites AYSE, whose invitation is
+// read beside DENEME's table list.
+class IkiIstemciDavetYarimTest : public IkiIstemciMasaTest
+{
+protected:
+    void davetiOku(bool kemalAyrilir, const char *satir2)
+    {
+        servisBaslat();
+        sunucuda([&](localsvc::GameServer &g) {
+            for (const char *n : {"ALI", "VELI", "KEMAL"})
+                ASSERT_TRUE(g.crowdArrives(0, QString::fromLatin1(n), 1000));
+            g.holdComputers(true);
+        });
+        ikisiOdadaMasaAcik();
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_NO_FATAL_FAILURE(uyelerOturur(masa, {"ALI", "VELI", "KEMAL"}));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return rozetli("KEMAL"); }, kCap));
+        OyunuBaslatGonder(*dmb());
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            bool oynaniyor = false;
+            sunucuda([&](localsvc::GameServer &g) { oynaniyor = g.tableGame(0, masa) != nullptr; });
+            return oynaniyor && yuzey()->GetOyunBasladi();
+        }, kCap));
+        if (kemalAyrilir)
+            sunucuda([&](localsvc::GameServer &g) { ASSERT_TRUE(g.leavesTable(0, QStringLiteral("KEMAL"))); });
+        // AYSE's client has nothing on screen (or it refuses an invitation at once) and lists
+        // the table with its players.
+        ikincide([&] {
+            ASSERT_TRUE(QTest::qWaitFor([&] {
+                return !kabuk()->MyDialog()->ekrandaDialogVarMi() && masalar()->Masa(masa) &&
+                       masalar()->Masa(masa)->KisiSayisiVer() == (kemalAyrilir ? 3 : 4);
+            }, kCap));
+        });
+        ASSERT_FALSE(HasFatalFailure());
+
+        yuzey()->HandleSurfaceButtonClick(7);
+        TfrDavetEtListe *d = katmandaBekle<TfrDavetEtListe>(1);
+        ASSERT_TRUE(d);
+        davetGonder(*d, "AYSE");
+        ASSERT_FALSE(HasFatalFailure());
+        ikincide([&] {
+            TfrMasaDavetiGelen *g = katmandaBekle<TfrMasaDavetiGelen>(1);
+            ASSERT_TRUE(g);
+            EXPECT_EQ(g->satir2(), QString::fromUtf8(satir2));
+            g->BiptalClick();
+        });
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return sohbetteVar(QStringLiteral("AYSE ") + GetUiText(493)); }, kCap));
+        // The inviter's table list draws the same: the half-played picture only with a free seat.
+        const QString resim = masalar()->Masa(masa)->MasaRenkStr();
+        EXPECT_TRUE(resim.startsWith(kemalAyrilir ? QStringLiteral("mg_2") : QStringLiteral("mg_1"))) << resim.toStdString();
+        masadanAyril();
+    }
+};
+
+TEST_F(IkiIstemciDavetYarimTest, AFullTablesRunningGameIsNotCalledHalfPlayed)
+{
+    davetiOku(false, "Oyuncu Sayısı: 4");
+}
+
+TEST_F(IkiIstemciDavetYarimTest, ARunningGameWithAFreeSeatIsCalledHalfPlayed)
+{
+    davetiOku(true, "Oyuncu Sayısı: 3   Yarım Kalan Oyun");
 }
 
 // AYSE has the table's properties open, all rows closed to her, when DENEME leaves: she becomes

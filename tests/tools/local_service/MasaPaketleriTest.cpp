@@ -39,6 +39,33 @@ TEST(MasaPaketleri, ByteForms)
     EXPECT_EQ(invitationRefusedPacket(QStringLiteral("VELI")), hex("28" "0456454c49"));
 }
 
+// The invitation's half-played byte is the table list's picture: a started game with a free seat
+// (a seat kept for a dropped player is free there); a full table's running game is not one.
+TEST(MasaPaketleri, AnInvitationCallsTheGameHalfPlayedOnlyWithAFreeSeat)
+{
+    struct Durum
+    {
+        bool basladi;
+        int oyuncu;
+        bool dusenVar;
+        int yarim;
+    };
+    for (const Durum d : {Durum{false, 2, false, 0}, {false, 4, false, 0}, {true, 4, false, 0},
+                          {true, 3, false, 1}, {true, 2, true, 1}, {true, 1, false, 1}}) {
+        ServiceTable t;
+        t.number = 9;
+        t.started = d.basladi;
+        for (int i = 0; i < d.oyuncu; ++i)
+            t.seats[size_t(i)] = QStringLiteral("P%1").arg(i);
+        if (d.dusenVar)
+            t.dropped[3] = QStringLiteral("D");
+        const QByteArray p = invitationPacket(QStringLiteral("P0"), t);
+        ASSERT_EQ(p.size(), 8);
+        EXPECT_EQ(int(p[5]), d.oyuncu);
+        EXPECT_EQ(int(p[6]), d.yarim) << d.basladi << " " << d.oyuncu << " " << d.dusenVar;
+    }
+}
+
 TEST(MasaPaketleri, WhatPassesBetweenThePeopleAtATable)
 {
     // 0x0f: status, nick, the line with its style characters: bold '1', italic '0', then the
