@@ -96,10 +96,11 @@ fi
 if [ -n "$joined" ]; then
   echo "A client on this machine already runs the local service: this one joins it (log: $state/service.log)."
   printf '%s' "$variables"
-  # A joining client keeps its settings and remembered logins in a folder of its own.
-  own_documents_folder "$state"
 else
   echo "No service address is configured: starting the local service (log: $state/service.log)."
 fi
+# Each client keeps its settings and remembered logins in a documents folder no other running
+# client holds, the user's own first (taken after the service started, which must not hold it).
+own_documents_folder "$state"
 echo "Local service: address hosts 127.0.0.1-3 port $DEDO_ADDRESS_PORT; members DENEME/DENEME1, AYSE/AYSE2024, MEHMET/MEHMET101, paid member BORA/BORA2026, ELIF/ELIF2026 (unpaid, two messenger friends); mail in $state/mail."
 build/release/app/dedo101 "$@"
