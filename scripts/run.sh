@@ -58,9 +58,13 @@ mkdir -p "$state"
 # instead (it prints JOINS first) and leaves the service's log alone. It joins only a service of
 # this user, through a socket folder only this user can enter. The service ends when its
 # input closes and no other client holds it; otherwise it says STAYS and ends with the last one.
+# DEDO_SERVICE_OPTIONS: more options for a service this run starts (words split at blanks, e.g.
+# "--computer-wait 60000"; `local_service --help` lists them); a run that joins a running service
+# leaves that one as it is.
+read -r -a service_options <<< "${DEDO_SERVICE_OPTIONS:-}"
 coproc LOCAL_SERVICE {
   exec build/release/tools/local_service/local_service --shared "$state" --address-port 0 \
-       --mail-dir "$state/mail"
+       --mail-dir "$state/mail" "${service_options[@]}"
 }
 service_pid=$LOCAL_SERVICE_PID
 service_out=${LOCAL_SERVICE[0]}
@@ -95,11 +99,13 @@ if [ -z "$ready" ]; then
 fi
 if [ -n "$joined" ]; then
   echo "A client on this machine already runs the local service: this one joins it (log: $state/service.log)."
+  [ -n "${DEDO_SERVICE_OPTIONS:-}" ] && echo "DEDO_SERVICE_OPTIONS is left out: the running service keeps the options it was started with."
   printf '%s' "$variables"
-  # A joining client keeps its settings and remembered logins in a folder of its own.
-  own_documents_folder "$state"
 else
   echo "No service address is configured: starting the local service (log: $state/service.log)."
 fi
+# Each client keeps its settings and remembered logins in a documents folder no other running
+# client holds, the user's own first (taken after the service started, which must not hold it).
+own_documents_folder "$state"
 echo "Local service: address hosts 127.0.0.1-3 port $DEDO_ADDRESS_PORT; members DENEME/DENEME1, AYSE/AYSE2024, MEHMET/MEHMET101, paid member BORA/BORA2026, ELIF/ELIF2026 (unpaid, two messenger friends); mail in $state/mail."
 build/release/app/dedo101 "$@"

@@ -1,6 +1,7 @@
 #include "shell/EventOkuyucu.h"
 
 #include "common/GameCatalogue.h"
+#include "messenger/MessengerMetinleri.h"
 #include "protocol/session/DMBaglantiIsleri.h"
 #include "protocol/session/requests/LobbyRequests.h"
 #include "protocol/session/requests/RoomRequests.h"
@@ -197,6 +198,7 @@ void TEventOkuyucu::Isle(TEkranOlayi olay, const TOlayMetinleri &m)
 
 void TEventOkuyucu::Ol01Baglaniliyor(const TOlayMetinleri &m)
 {
+    m_durum->koptugundaGosterilecek.clear();
     MesajTabi(uiMetni(50) + QStringLiteral("...") + m.str1(), false);
 }
 
@@ -236,9 +238,13 @@ void TEventOkuyucu::Ol04BaglantiKoptu(const TOlayMetinleri &m)
         if (frAltYapi.kopuncaSunucuListesiniTekrarAl == 1)
             frAltYapi.kopuncaSunucuListesiniTekrarAl = 0;
         frAltYapi.BaglanmayaBasla(1600);
+    } else if (!m_durum->koptugundaGosterilecek.isEmpty()) {
+        // The server threw this login off for a newer one of the nick, and said so.
+        MesajTabi(m_durum->koptugundaGosterilecek, true);
     } else {
         MesajTabi(uiMetni(53) + QStringLiteral("..."), true);
     }
+    m_durum->koptugundaGosterilecek.clear();
     // 7. Cameras.
     if (IKabukKameraYonetici *k = frAltYapi.KameraYonetici()) {
         k->Cleariletisimdekiler(iTikiside);
@@ -382,6 +388,10 @@ void TEventOkuyucu::Ol15SunucuUyarisi(const TOlayMetinleri &m) { MesajKutusu(m.s
 
 void TEventOkuyucu::Ol16Duyuru(const TOlayMetinleri &m)
 {
+    // The notice that the nick logged in on another device comes just before the server ends
+    // this login (as the messenger's code 64 with reason 1): it is the text shown at the drop.
+    if (m.str1() == Msn(43))
+        m_durum->koptugundaGosterilecek = m.str1();
     if (IOdaTarafi *t = OdaTarafi())
         t->ArkadasListemNeZamanGirmisAc();
     if (m.str2() != QLatin1String("@")) {

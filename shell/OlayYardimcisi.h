@@ -34,6 +34,9 @@ struct TOlayDurumu
     TEkranOlayi simdikiOlay = TEkranOlayi::eoBaglaniliyor;
     // Missing screen parts already logged (event or callback, and part).
     std::unordered_map<std::string, bool> eksikBildirildi;
+    // The server said, as the last thing before the drop it makes, that the nick logged in on
+    // another device: the drop's page shows that instead of the bare lost connection.
+    QString koptugundaGosterilecek;
 };
 
 class TOlayYardimcisi

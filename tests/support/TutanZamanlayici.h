@@ -32,6 +32,7 @@ public:
         m_tutulan.push_back({context, std::move(fn)});
     }
     int64_t nowMs() const override { return m_gercek.nowMs(); }
+    size_t pending() const override { return m_gercek.pending() + size_t(tutulan()); }
 
     // The held waits (their owners still there).
     int tutulan() const

@@ -4,8 +4,13 @@
 #include "tools/local_service/WireText.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QFile>
 #include <QSaveFile>
+
+#include <algorithm>
 
 namespace localsvc {
 
@@ -138,6 +143,41 @@ bool Accounts::update(const Account &changes)
     return false;
 }
 
+void Mailbox::readFolder()
+{
+    m_folderRead = true;
+    // A mail file's name: its number (4 to 18 digits), a dash, the address made safe, ".txt".
+    static const QRegularExpression kMailFile(QStringLiteral("^([0-9]{4,18})-[^/]*\\.txt$"));
+    QDirIterator it(m_folder, {QStringLiteral("*.txt")}, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    int looked = 0;
+    while (it.hasNext()) {
+        if (++looked > kScanned) {
+            qCWarningSinirliNoquote(lcLocalService) << "The mail folder" << m_folder << "holds more than" << kScanned
+                                                    << "files; the mail files past them are not counted";
+            break;
+        }
+        it.next();
+        const QFileInfo info = it.fileInfo();
+        const QRegularExpressionMatch m = kMailFile.match(info.fileName());
+        if (!m.hasMatch() || info.isSymLink() || !info.isFile())
+            continue;
+        const qint64 number = m.captured(1).toLongLong();
+        m_written = std::max(m_written, number);
+        m_files.emplace(number, info.filePath());
+        removeOld();
+    }
+}
+
+void Mailbox::removeOld()
+{
+    while (m_files.size() > kKept) {
+        const auto oldest = m_files.begin();
+        if (!QFile::remove(oldest->second))
+            qCWarningSinirliNoquote(lcLocalService) << "Cannot remove the old mail file" << oldest->second;
+        m_files.erase(oldest);
+    }
+}
+
 void Mailbox::send(const Mail &mail)
 {
     m_mails.push_back(mail);
@@ -148,12 +188,14 @@ void Mailbox::send(const Mail &mail)
         return;
     }
     QDir().mkpath(m_folder);
-    ++m_written;
+    if (!m_folderRead)
+        readFolder();
     QString name = mail.to;
     for (QChar &c : name)
         if (!c.isLetterOrNumber() && c != QLatin1Char('.') && c != QLatin1Char('@'))
             c = QLatin1Char('_');
-    const QString path = QDir(m_folder).filePath(QStringLiteral("%1-%2.txt").arg(m_written, 4, 10, QLatin1Char('0')).arg(name));
+    const qint64 number = m_written + 1;
+    const QString path = QDir(m_folder).filePath(QStringLiteral("%1-%2.txt").arg(number, 4, 10, QLatin1Char('0')).arg(name));
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly)) {
         qCWarningSinirliNoquote(lcLocalService) << "Cannot write mail file" << path << f.errorString();
@@ -164,14 +206,11 @@ void Mailbox::send(const Mail &mail)
         qCWarningSinirliNoquote(lcLocalService) << "Cannot write mail file" << path << f.errorString();
         return;
     }
+    m_written = number;
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     qCInfoSinirli(lcLocalService) << "Mail to" << mail.to << "written to" << path;
-    m_files.push_back(path);
-    while (m_files.size() > kKept) {
-        if (!QFile::remove(m_files.front()))
-            qCWarningSinirliNoquote(lcLocalService) << "Cannot remove the old mail file" << m_files.front();
-        m_files.pop_front();
-    }
+    m_files.emplace(number, path);
+    removeOld();
 }
 
 std::optional<Mail> Mailbox::lastTo(const QString &to) const

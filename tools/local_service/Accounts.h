@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -88,8 +89,12 @@ struct Mail
 class Mailbox
 {
 public:
-    // folder: where each mail is written as a text file (the latest kKept of them stay there, as
-    // a client asks for reminders at will); empty keeps them in memory only.
+    // folder: where each mail is written as a text file, NNNN-<address>.txt; empty keeps them in
+    // memory only. The numbers go on from the highest one in the folder (a mail file of an earlier
+    // run), and the folder keeps the latest kKept mail files, whichever run wrote them: older ones
+    // are removed, as a client asks for reminders at will. Only regular files of that form are
+    // counted or removed; anything else in the folder is left alone, and at most kScanned names are
+    // looked at.
     explicit Mailbox(QString folder = QString()) : m_folder(std::move(folder)) {}
 
     void send(const Mail &mail);
@@ -99,12 +104,19 @@ public:
     QString folder() const { return m_folder; }
 
     static constexpr size_t kKept = 100;
+    static constexpr int kScanned = 100000;
 
 private:
+    // Reads the mail files already in the folder (once, before the first mail is written).
+    void readFolder();
+    // Removes the oldest mail files past kKept.
+    void removeOld();
+
     QString m_folder;
     std::deque<Mail> m_mails;
-    std::deque<QString> m_files; // written, oldest first
-    int m_written = 0;
+    std::map<qint64, QString> m_files; // the mail files in the folder by number, at most kKept after a mail
+    qint64 m_written = 0;              // the highest number in the folder
+    bool m_folderRead = false;
 };
 
 } // namespace localsvc

@@ -7,6 +7,7 @@
 
 #include <QPointer>
 #include <QTcpSocket>
+#include <QTimer>
 
 namespace localsvc {
 
@@ -45,6 +46,8 @@ GameConnection::~GameConnection()
     // Destroyed with its server: no close handler runs any more.
     m_finished = true;
     m_onClose = nullptr;
+    if (!m_socket)
+        return;
     m_socket->disconnect(this);
     m_socket->abort();
 }
@@ -133,6 +136,30 @@ void GameConnection::end()
     if (m_finished)
         return;
     m_socket->abort();
+    finish();
+}
+
+void GameConnection::endWith(const QByteArray &payload)
+{
+    if (m_finished)
+        return;
+    if (!send(payload)) {
+        end();
+        return;
+    }
+    // The socket leaves the connection: it tells it nothing more, its reader goes, and it goes
+    // itself once closed (or after kLingerMs).
+    QTcpSocket *s = m_socket;
+    m_socket = nullptr;
+    s->disconnect(this);
+    delete s->findChild<SocketReader *>(QString(), Qt::FindDirectChildrenOnly);
+    s->setParent(nullptr);
+    connect(s, &QAbstractSocket::disconnected, s, &QObject::deleteLater);
+    QTimer::singleShot(kLingerMs, s, [s] {
+        s->abort();
+        s->deleteLater();
+    });
+    s->disconnectFromHost();
     finish();
 }
 

@@ -121,6 +121,9 @@ public:
     bool muted() const { return m_muted; }
     // Ends the connection now: the close handler runs before this returns.
     void end();
+    // Ends the connection now as end() does, after handing one last payload to the system: the
+    // socket alone stays behind, reading nothing, until that has gone out (kLingerMs at most).
+    void endWith(const QByteArray &payload);
     // Ends the connection once what was sent has gone out; nothing more is read or sent.
     void endAfterSent();
 
@@ -155,6 +158,7 @@ public:
     static constexpr qsizetype kMaxUnsentBytes = 4 * 1024 * 1024;
     static constexpr qsizetype kMaxHeldBytes = 16 * 1024 * 1024;
     static constexpr int kUnreadCutMs = 30000;
+    static constexpr int kLingerMs = 5000;
 
 private:
     // What the socket's reader (SocketReader) read in one step; false when nothing more is read.

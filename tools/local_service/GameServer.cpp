@@ -868,7 +868,7 @@ void GameServer::acceptLogin(GameConnection &c, RoomUser user, bool guest)
     // A second login of a nick ends the first one, on whichever server it is.
     if (GameConnection *old = m_context.online(user.nick); old && old != &c) {
         qCInfoSinirliIle(lcLocalService, c.lineLimit(ClientLine::Login)) << "A new login of" << user.nick << "ends the older connection";
-        old->end();
+        old->endWith(serverMessagePacket(baskaCihazdanGirildiMetni()));
     }
     c.nick = user.nick;
     m_privateRefusalTold.remove(c.nick);
@@ -1472,8 +1472,12 @@ void GameServer::handleOpenTable(GameConnection &c, const QByteArray &p)
         c.send(serverMessagePacket(masaAcilamadiMetni()));
         return;
     }
-    if (openTable(c.room, c.nick, *o) < 0)
+    const int table = openTable(c.room, c.nick, *o);
+    if (table < 0) {
         c.send(serverMessagePacket(masaAcilamadiMetni()));
+        return;
+    }
+    qCInfoSinirliIle(lcLocalService, c.lineLimit(ClientLine::Table)) << c.nick << "opened table" << table << "in room" << c.room;
 }
 
 void GameServer::handleSitDown(GameConnection &c, const QByteArray &p)

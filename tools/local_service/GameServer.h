@@ -158,6 +158,9 @@ public:
     void refuseTableRequests(bool on) { m_refuseTableRequests = on; }
     // The notices of a refused open-table and a refused sit-down.
     static QString masaAcilamadiMetni() { return QStringLiteral("Masa açılamadı"); }
+    // The notice to a login a newer login of the same nick ends, sent before its connection ends
+    // (the messenger's text for its own reason 1).
+    static QString baskaCihazdanGirildiMetni() { return QStringLiteral("Başka cihazdan Nickinizle giriş yapıldı"); }
     static QString oturulamadiMetni()
     {
         return QStringLiteral("Şu an masaya oturulamıyor, lütfen biraz sonra tekrar deneyin");

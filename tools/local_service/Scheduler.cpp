@@ -1,13 +1,32 @@
 #include "tools/local_service/Scheduler.h"
 
 #include <QElapsedTimer>
+#include <QThread>
 #include <QTimer>
 
 namespace localsvc {
 
 void QtScheduler::after(int ms, QObject *context, std::function<void()> fn)
 {
-    QTimer::singleShot(ms < 0 ? 0 : ms, context, std::move(fn));
+    if (context->thread() != QThread::currentThread()) {
+        QMetaObject::invokeMethod(context, [this, ms, context, fn = std::move(fn)]() mutable {
+            after(ms, context, std::move(fn));
+        }, Qt::QueuedConnection);
+        return;
+    }
+    auto *timer = new QTimer(context);
+    timer->setSingleShot(true);
+    auto pending = m_pending;
+    pending->fetch_add(1, std::memory_order_relaxed);
+    QObject::connect(timer, &QObject::destroyed, [pending] { pending->fetch_sub(1, std::memory_order_relaxed); });
+    QObject::connect(timer, &QTimer::timeout, context, [timer, fn = std::move(fn)]() mutable {
+        // The task may end its context: the timer leaves it first and goes after this turn.
+        std::function<void()> task = std::move(fn);
+        timer->setParent(nullptr);
+        timer->deleteLater();
+        task();
+    });
+    timer->start(ms < 0 ? 0 : ms);
 }
 
 int64_t QtScheduler::nowMs() const
@@ -22,7 +41,15 @@ int64_t QtScheduler::nowMs() const
 
 void ManualScheduler::after(int ms, QObject *context, std::function<void()> fn)
 {
-    m_tasks.emplace(std::make_pair(m_now + (ms < 0 ? 0 : ms), m_sequence++), Task{context, std::move(fn)});
+    const auto key = std::make_pair(m_now + (ms < 0 ? 0 : ms), m_sequence++);
+    auto it = m_tasks.emplace(key, Task{context, std::move(fn), {}}).first;
+    it->second.gone = QObject::connect(context, &QObject::destroyed, [this, key] { m_tasks.erase(key); });
+}
+
+ManualScheduler::~ManualScheduler()
+{
+    for (auto &[key, task] : m_tasks)
+        QObject::disconnect(task.gone);
 }
 
 int ManualScheduler::advance(int64_t ms)
@@ -34,6 +61,7 @@ int ManualScheduler::advance(int64_t ms)
         m_now = it->first.first;
         Task task = std::move(it->second);
         m_tasks.erase(it);
+        QObject::disconnect(task.gone);
         if (task.context) {
             task.fn();
             ++ran;

@@ -35,6 +35,26 @@ Q_DECLARE_LOGGING_CATEGORY(lcLocalService)
 // The service's logging rules when it starts: as the client's, warnings and errors only; the
 // environment's rules (QT_LOGGING_RULES, QT_LOGGING_CONF) still turn more on.
 void applyServiceLogRules();
+// The rules of a service that writes its own log file (ServiceLogFile): its own info lines too
+// (its start, logins, tables, refusals, each kind at a bounded rate), warnings and errors.
+void applyServiceFileLogRules();
+
+// The log file of the service that serves a run folder (DIR/service.log). Every line logged goes
+// to it, and with standardError the process's standard error too (what a library or a sanitizer
+// writes there). It cannot grow without bound: a line that would take it past its cap moves the
+// file to PATH.1 (replacing an older one) and starts a fresh one, so the two hold the latest lines
+// and never more than twice the cap. Used from main() before the service starts; lines may come
+// from any thread (a lock guards the file).
+class ServiceLogFile
+{
+public:
+    static constexpr qint64 kCap = 4 * 1024 * 1024;
+
+    // Starts writing every line to path (emptied first); false when it cannot be opened.
+    static bool start(const QString &path, qint64 cap = kCap, bool standardError = true);
+    // Ends the file and gives the lines back to the handler before start().
+    static void stop();
+};
 
 // qCWarningSinirli with texts written without quotes.
 #define qCWarningSinirliNoquote(category)                                                                   \

@@ -1,7 +1,7 @@
-// The documents folder scripts/run.sh gives a client that joins the local service another client
-// of the machine runs (scripts/client_documents.sh): each joining client gets a folder of its own
-// while it runs, so a second client never finds the first one's remembered login; a folder comes
-// free again when its client ends, and a folder the user names is kept.
+// The documents folder scripts/run.sh gives each client of the local service
+// (scripts/client_documents.sh): the first free one, the user's own first, so a second client
+// never finds the first one's remembered login; a folder comes free again when its client ends
+// (the user's own too, whichever others still run), and a folder the user names is kept.
 
 #include <gtest/gtest.h>
 
@@ -33,10 +33,11 @@ struct KatilanIstemci
         p.start(QStringLiteral("bash"),
                 {QStringLiteral("-c"),
                  QStringLiteral("set -euo pipefail; source \"$0/client_documents.sh\"; own_documents_folder \"$1\"; "
-                                "echo \"DIR=$DEDO_DOCUMENTS_DIR\"; read -r _ || true"),
+                                "echo \"DIR=${DEDO_DOCUMENTS_DIR:-}\"; read -r _ || true"),
                  QStringLiteral(DEDO_SCRIPTS_DIR), durum});
     }
-    // Reads what it printed up to its folder; false when it ended or said nothing.
+    // Reads what it printed up to its folder (empty: the user's own); false when it ended or said
+    // nothing.
     bool klasorunuAl()
     {
         if (!p.waitForStarted(20000))
@@ -70,33 +71,43 @@ struct KatilanIstemci
 
 } // namespace
 
-TEST(IstemciKlasoru, EveryJoiningClientKeepsAFolderOfItsOwnWhileItRuns)
+TEST(IstemciKlasoru, EveryClientKeepsAFolderOfItsOwnWhileItRunsTheUsersOwnFirst)
 {
     QTemporaryDir durum;
     ASSERT_TRUE(durum.isValid());
+    const QString kendi; // the user's own documents folder: DEDO_DOCUMENTS_DIR left unset
+    const auto klasor = [&](int n) { return QDir(durum.filePath(QStringLiteral("clients/%1").arg(n))).absolutePath(); };
     std::vector<std::unique_ptr<KatilanIstemci>> istemciler;
     for (int i = 0; i < 3; ++i) {
         istemciler.push_back(std::make_unique<KatilanIstemci>());
         istemciler.back()->baslat(durum.path());
         ASSERT_TRUE(istemciler.back()->klasorunuAl()) << istemciler.back()->p.readAllStandardError().toStdString();
     }
-    const QString ikinci = QDir(durum.filePath(QStringLiteral("clients/2"))).absolutePath();
-    EXPECT_EQ(istemciler[0]->klasor, ikinci);
-    EXPECT_EQ(istemciler[1]->klasor, QDir(durum.filePath(QStringLiteral("clients/3"))).absolutePath());
-    EXPECT_EQ(istemciler[2]->klasor, QDir(durum.filePath(QStringLiteral("clients/4"))).absolutePath());
-    EXPECT_TRUE(istemciler[0]->soyledigi.contains(ikinci)) << "the script says where the settings are";
-    for (const auto &i : istemciler)
-        EXPECT_TRUE(QDir(i->klasor).exists());
+    EXPECT_EQ(istemciler[0]->klasor, kendi);
+    EXPECT_EQ(istemciler[1]->klasor, klasor(2));
+    EXPECT_EQ(istemciler[2]->klasor, klasor(3));
+    EXPECT_TRUE(istemciler[0]->soyledigi.contains(QStringLiteral("your own documents folder"))) << "the script says where the settings are";
+    EXPECT_TRUE(istemciler[1]->soyledigi.contains(klasor(2))) << "the script says where the settings are";
+    for (int n : {2, 3})
+        EXPECT_TRUE(QDir(klasor(n)).exists());
 
-    // The first of them ends: the next client gets its folder (and the settings left there).
+    // The first of them ends while the others run: the next client gets the user's own folder
+    // back (and his remembered login there), not a folder of its own.
     istemciler[0]->biter();
     KatilanIstemci sonraki;
     sonraki.baslat(durum.path());
     ASSERT_TRUE(sonraki.klasorunuAl());
-    EXPECT_EQ(sonraki.klasor, ikinci);
+    EXPECT_EQ(sonraki.klasor, kendi);
+    // Client 2 ends: the next one, with the user's own folder held, gets its folder.
+    istemciler[1]->biter();
+    KatilanIstemci dorduncu;
+    dorduncu.baslat(durum.path());
+    ASSERT_TRUE(dorduncu.klasorunuAl());
+    EXPECT_EQ(dorduncu.klasor, klasor(2));
+    EXPECT_FALSE(QDir(klasor(4)).exists());
+    dorduncu.biter();
     sonraki.biter();
-    for (std::size_t i = 1; i < istemciler.size(); ++i)
-        istemciler[i]->biter();
+    istemciler[2]->biter();
 }
 
 TEST(IstemciKlasoru, AFolderTheUserNamesIsKept)

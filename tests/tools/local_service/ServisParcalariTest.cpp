@@ -16,7 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -304,6 +306,61 @@ TEST(ServisParcalari, MailboxWritesPrivateFilesAndKeepsTheLatest)
     EXPECT_EQ(bellek.mails().size(), Mailbox::kKept);
     EXPECT_FALSE(bellek.lastTo(QStringLiteral("n0@x.tr")).has_value());
     EXPECT_TRUE(bellek.lastTo(QStringLiteral("N104@X.TR")).has_value());
+}
+
+// The mail folder of an earlier run holds 120 mail files (0001 to 0120) beside files of other
+// kinds: a link named as a mail file pointing out of the folder, a folder so named, a name with a
+// number too long to be one, notes. The next run's first mail is 0121 and the folder keeps the
+// latest 100 mail files on disk (0022 to 0121); the run after it goes on at 0122. The others are
+// left as they were, and what the link points to too.
+TEST(ServisParcalari, MailNumbersGoOnAcrossRunsAndTheFolderKeepsTheLatestOnDisk)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString posta = dir.filePath(QStringLiteral("posta"));
+    ASSERT_TRUE(QDir().mkpath(posta));
+    const auto yaz = [](const QString &yol, const QByteArray &icerik) {
+        QFile f(yol);
+        return f.open(QIODevice::WriteOnly) && f.write(icerik) == icerik.size();
+    };
+    for (int n = 1; n <= 120; ++n)
+        ASSERT_TRUE(yaz(QDir(posta).filePath(QStringLiteral("%1-eski%2@b.tr.txt").arg(n, 4, 10, QLatin1Char('0')).arg(n)), "eski"));
+    const QString disarida = dir.filePath(QStringLiteral("disarida.txt"));
+    ASSERT_TRUE(yaz(disarida, "dokunulmaz"));
+    const QStringList yabancilar = {QStringLiteral("0002-baglanti.txt"), QStringLiteral("0003-klasor.txt"),
+                                    QStringLiteral("123456789012345678901-uzun.txt"), QStringLiteral("notlar.txt")};
+    ASSERT_TRUE(QFile::link(disarida, QDir(posta).filePath(yabancilar[0])));
+    ASSERT_TRUE(QDir(posta).mkdir(yabancilar[1]));
+    ASSERT_TRUE(yaz(QDir(posta).filePath(yabancilar[2]), "x"));
+    ASSERT_TRUE(yaz(QDir(posta).filePath(yabancilar[3]), "x"));
+    const auto postalar = [&] {
+        QStringList l;
+        for (const QFileInfo &i : QDir(posta).entryInfoList(QDir::Files | QDir::Dirs | QDir::System | QDir::NoDotAndDotDot, QDir::Name))
+            if (!yabancilar.contains(i.fileName()))
+                l << i.fileName().left(4);
+        return l;
+    };
+    {
+        Mailbox m(posta);
+        m.send({QStringLiteral("yeni@b.tr"), QStringLiteral("Konu"), QStringLiteral("Şifre: X")});
+    }
+    QStringList beklenen;
+    for (int n = 22; n <= 121; ++n)
+        beklenen << QStringLiteral("%1").arg(n, 4, 10, QLatin1Char('0'));
+    EXPECT_EQ(postalar(), beklenen);
+    EXPECT_TRUE(QFile::exists(QDir(posta).filePath(QStringLiteral("0121-yeni@b.tr.txt"))));
+    {
+        Mailbox sonraki(posta);
+        sonraki.send({QStringLiteral("ikinci@b.tr"), QStringLiteral("Konu"), QString()});
+    }
+    beklenen.removeFirst();
+    beklenen << QStringLiteral("0122");
+    EXPECT_EQ(postalar(), beklenen);
+    for (const QString &y : yabancilar)
+        EXPECT_TRUE(QFileInfo(QDir(posta).filePath(y)).isSymLink() || QFileInfo::exists(QDir(posta).filePath(y))) << y.toStdString();
+    QFile f(disarida);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("dokunulmaz"));
 }
 
 // The senders' private-line rates with two guests' places (a burst of 3, a token back each

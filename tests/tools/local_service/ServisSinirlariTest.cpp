@@ -29,6 +29,7 @@
 #include "tools/local_service/LocalServiceThread.h"
 #include "tools/local_service/RoomPackets.h"
 #include "tools/local_service/Scheduler.h"
+#include "tools/local_service/ServiceLog.h"
 #include "tools/local_service/SettingsWebHost.h"
 #include "tools/local_service/SocketReader.h"
 #include "tools/local_service/WireText.h"
@@ -36,7 +37,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
@@ -171,7 +174,19 @@ public:
             c = char(uint8_t(uint8_t(c) + ProtocolConstants::kSwapEndsShift));
         const QByteArray p = QByteArray(1, char(code::kRegisteredLogin)) + sabitAlan(nick, 15) + sabitAlan("127.0.0.1", 15)
             + sabitAlan("PC", 15) + sabitAlan(sifre, 15) + sabitAlan("1", 70) + QByteArray(2, '\0');
-        return gonder(p) && bekle(code::kRightsAndRoomList).has_value();
+        if (!gonder(p))
+            return false;
+        // Its answer: the rights and room list, or the refusal.
+        for (auto y = al(); y; y = al()) {
+            if (y->isEmpty())
+                continue;
+            const uint8_t kod = uint8_t(y->at(0));
+            if (kod == code::kRightsAndRoomList || kod == code::kLoginRefused)
+                return kod == code::kRightsAndRoomList;
+            ++sayilar[kod];
+            baytlar[kod] += y->size();
+        }
+        return false;
     }
     // The service took everything sent before and the connection is up: the other-rooms answer
     // comes after it.
@@ -1783,6 +1798,96 @@ TEST_F(ServisSinirlari, WhatIsKeptOfAGuestGoesWithHim)
     ASSERT_TRUE(ayse->islendi()) << "AYSE's round trip was not answered";
 }
 
+// DENEME logs in while a connection of his is logged in: the older one is told why it ends (the
+// server's notice "Başka cihazdan Nickinizle giriş yapıldı") before its connection ends, and the
+// newer one stays, alone under the nick.
+TEST_F(ServisSinirlari, ANewerLoginOfANickTellsTheOlderWhyItEnds)
+{
+    baslat();
+    auto ilk = uye("DENEME", "DENEME1");
+    ASSERT_TRUE(ilk);
+    const int once = baglantiSayisi();
+    auto ikinci = uye("DENEME", "DENEME1");
+    ASSERT_TRUE(ikinci);
+    EXPECT_TRUE(ilk->bekleTam(serverMessagePacket(GameServer::baskaCihazdanGirildiMetni())));
+    EXPECT_FALSE(ilk->al().has_value()) << "the older connection goes on";
+    EXPECT_TRUE(baglantilar(once));
+    EXPECT_TRUE(ikinci->islendi());
+}
+
+// The log of a service that serves a run folder says what happened: its start, each login
+// (never a password, also not a wrong one), a refused login; written past its cap, the file moves
+// to service.log.1 and starts afresh, the two never holding much more than twice the cap.
+TEST_F(ServisSinirlari, TheFolderLogSaysWhatHappenedWithinItsCapAndNoPassword)
+{
+    QTemporaryDir klasor;
+    ASSERT_TRUE(klasor.isValid());
+    const QString log = klasor.filePath(QStringLiteral("service.log"));
+    const auto oku = [](const QString &yol) {
+        QFile f(yol);
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    };
+    constexpr qint64 kSinir = 16 * 1024;
+    ASSERT_TRUE(ServiceLogFile::start(log, kSinir, false));
+    applyServiceFileLogRules();
+    baslat();
+    auto deneme = uye("DENEME", "DENEME1");
+    ASSERT_TRUE(deneme);
+    auto yanlis = std::make_unique<SinirIstemcisi>();
+    ASSERT_TRUE(yanlis->baglan(port) && yanlis->sinaviGec());
+    EXPECT_FALSE(yanlis->uyeGir("AYSE", "YANLIS99"));
+    servis.reset();
+    const QString yazilan = oku(log);
+    QLoggingCategory::setFilterRules(QString());
+    for (const char *olay : {"Local service ready", "login of DENEME", "Login of AYSE refused", "Local service stopped"})
+        EXPECT_TRUE(yazilan.contains(QLatin1String(olay))) << olay << "\n" << yazilan.toStdString();
+    for (const char *parola : {"DENEME1", "YANLIS99"})
+        EXPECT_FALSE(yazilan.contains(QLatin1String(parola))) << parola;
+
+    // Written on and on: bounded.
+    for (int n = 0; n < 2000; ++n)
+        qCWarning(lcLocalService).noquote() << "satir" << n << QString(40, QLatin1Char('x'));
+    ServiceLogFile::stop();
+    const QString son = oku(log), onceki = oku(log + QStringLiteral(".1"));
+    EXPECT_LE(son.toUtf8().size(), kSinir);
+    EXPECT_LE(onceki.toUtf8().size(), kSinir);
+    EXPECT_TRUE(son.contains(QStringLiteral("satir 1999 "))) << "the latest line is in the log";
+    EXPECT_TRUE(son.contains(QStringLiteral("service.log.1"))) << "the log says where the lines before are";
+}
+
+// 64 guests log in and go, on the hand-moved clock and on the service's real timers: what the
+// service kept for later for each connection (its keep-alive, its challenge and login deadlines)
+// goes when the connection closes, not when the deadline would have come (10 minutes later).
+TEST_F(ServisSinirlari, AClosedConnectionLeavesNothingForLater)
+{
+    for (const bool gercekSaat : {false, true}) {
+        SCOPED_TRACE(gercekSaat ? "real timers" : "hand-moved clock");
+        QtScheduler gercek;
+        servis.reset();
+        baslat(false, [&](ServiceOptions &o) {
+            o.usersPerServer = 0;
+            o.keepAliveMs = 8000;
+            if (gercekSaat)
+                o.scheduler = &gercek;
+        });
+        const auto bekleyen = [&] {
+            size_t n = 0;
+            servis->call([&](LocalService &l) { n = l.scheduler().pending(); });
+            return n;
+        };
+        const size_t once = bekleyen();
+        size_t girisliyken = 0;
+        tazeMisafirler(
+            64, [](SinirIstemcisi &, const QByteArray &) { return true; },
+            [&](const QList<QByteArray> &) { girisliyken = std::max(girisliyken, bekleyen()); });
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_GE(girisliyken, once + 64) << "a logged-in guest has a keep-alive waiting";
+        EXPECT_TRUE(bekleme::olaylarla([&] { return bekleyen() <= once; }, kSinirCap))
+            << bekleyen() << " tasks wait, " << once << " before the guests came";
+        servis.reset();
+    }
+}
+
 // Five writers (DENEME, MEHMET, ELIF, BORA and a member who signed up) leave AYSE ten offline
 // messages each while she is there: they fill the places of writers outside her friend list.
 // KOMSU, outside it too, is told his message was not sent as he is not in her friend list; her
@@ -1951,14 +2056,36 @@ TEST_F(ServisSinirlari, EveryOfflineMessageAnnouncedIsListedTheNewestFirst)
     EXPECT_TRUE(son->empty());
 }
 
+namespace {
+
+// The record of what the messenger relays, with the service's own turns: how many of MEHMET's
+// frames the service had taken when it took AYSE's first frame (-1: not yet).
+class SiraKaydi : public MessengerKaydi
+{
+public:
+    int mehmetinAyseyeKadar = -1;
+
+    void cameraFrameFrom(const QString &nick, const QByteArray &jpeg, bool overLink) override
+    {
+        if (nick == QLatin1String("AYSE") && mehmetinAyseyeKadar < 0)
+            mehmetinAyseyeKadar = cameraFramesFrom(QStringLiteral("MEHMET"));
+        MessengerKaydi::cameraFrameFrom(nick, jpeg, overLink);
+    }
+};
+
+} // namespace
+
 // MEHMET writes 16 MB of camera frames nobody linked at once, as fast as the socket takes
 // them. No turn of the service takes more than a few steps of his input, however much of it
-// waits, so every other connection is read between them: AYSE's round trip (a frame of hers and
-// its acknowledgement) comes while most of his flood is still unread, DENEME's line reaches her,
-// and every one of his frames is still taken in the end.
+// waits, so every other connection is read between them: the service takes AYSE's frame while
+// most of his flood is still unread (counted in the service's turns, however late the test reads
+// her acknowledgement), she gets its acknowledgement, DENEME's line reaches her, and every one of
+// his frames is still taken in the end.
 TEST_F(MessengerSinirlari, AFloodOfFramesHoldsNoMemberBehindIt)
 {
     using namespace hammessenger;
+    auto sira = std::make_shared<SiraKaydi>();
+    servis->setObserver(sira);
     HamIstemci mehmet, ayse, deneme;
     ASSERT_TRUE(mehmet.baglan(servis->chatPort(), "MEHMET", "MEHMET101", 1));
     ASSERT_TRUE(ayse.baglan(servis->chatPort(), "AYSE", "AYSE2024", 1));
@@ -1971,24 +2098,24 @@ TEST_F(MessengerSinirlari, AFloodOfFramesHoldsNoMemberBehindIt)
     sel.reserve(kare.size() * kKareler);
     for (int n = 0; n < kKareler; ++n)
         sel += kare;
-    const int once = kayit->cameraFramesFrom(QStringLiteral("MEHMET"));
+    const int once = sira->cameraFramesFrom(QStringLiteral("MEHMET"));
     mehmet.soket().write(sel);
     ayse.gonder(b({84, 1}) + nick("MEHMET") + i32(jpeg.size()) + jpeg);
     // Pass by pass of the thread's events (each a turn of the service), the frames of his it
-    // took, the most in one pass, and how many when her acknowledgement had come.
-    int alinan = 0, enCok = 0, cevaptaKadar = -1;
+    // took and the most in one pass, until all are in and her acknowledgement has come.
+    int alinan = 0, enCok = 0;
     const auto gecis = [&] {
-        const int n = kayit->cameraFramesFrom(QStringLiteral("MEHMET")) - once;
+        const int n = sira->cameraFramesFrom(QStringLiteral("MEHMET")) - once;
         enCok = std::max(enCok, n - alinan);
         alinan = n;
-        if (cevaptaKadar < 0 && ayse.say(83) > 0)
-            cevaptaKadar = n;
-        return n == kKareler && cevaptaKadar >= 0;
+        return n == kKareler && ayse.say(83) > 0;
     };
-    ASSERT_TRUE(bekleme::ilerledikce(gecis, [&] { return size_t(alinan); }, kHamCap));
+    ASSERT_TRUE(bekleme::ilerledikce(gecis, [&] { return size_t(alinan) + size_t(ayse.say(83)); }, kHamCap));
     const int adimda = int(SocketReader::kStepBytes / kare.size()) + 1;
     EXPECT_LE(enCok, 3 * adimda) << "one turn took " << enCok << " of his frames";
-    EXPECT_LT(cevaptaKadar, kKareler / 2) << "AYSE waited behind " << cevaptaKadar << " of his frames";
+    ASSERT_GE(sira->mehmetinAyseyeKadar, once) << "the service never took AYSE's frame";
+    const int onunde = sira->mehmetinAyseyeKadar - once;
+    EXPECT_LT(onunde, kKareler / 2) << "AYSE waited behind " << onunde << " of his frames";
     deneme.gonder(b({73}) + nick("AYSE") + b({0, 0, 0}) + nick("merhaba"));
     ASSERT_TRUE(ayse.bekleTam(b({73, 0}) + nick("DENEME") + b({0, 0, 0}) + nick("merhaba")));
     EXPECT_TRUE(servis->loggedIn(QStringLiteral("MEHMET")));

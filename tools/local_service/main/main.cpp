@@ -2,7 +2,8 @@
 // variables that point the client at it (NAME=VALUE, one a line) and READY on standard output
 // once everything listens, logs to standard error, and ends on SIGINT or SIGTERM (and, when
 // asked, when its standard input closes). With --shared DIR the processes started for one run
-// folder share one service (ServiceSharing.h): the first serves, with its log in DIR/service.log,
+// folder share one service (ServiceSharing.h): the first serves, with its log in DIR/service.log
+// (its info lines too, within a cap: ServiceLogFile),
 // and each later one prints JOINS, the service's variables and READY and holds the service until
 // its own input closes; the service ends when its own input and every holder are gone (it prints
 // STAYS when its input closes while others still hold it). A later process whose folder's socket
@@ -89,11 +90,11 @@ constexpr int kAnswerMs = 5000;
 // of the client that started it does not end a service other clients use.
 int serveFolder(QCoreApplication &app, const localsvc::CommandLine &cl, const localsvc::SharedFolder &folder)
 {
-    const int log = ::open(QFile::encodeName(folder.logPath()).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (log < 0 || ::dup2(log, STDERR_FILENO) < 0)
+    // The folder's log says what happened (the service's info lines, each kind at a bounded rate)
+    // and stays within its cap.
+    if (!ServiceLogFile::start(folder.logPath()))
         std::fprintf(stderr, "local_service: cannot write %s; the log stays here\n", qPrintable(folder.logPath()));
-    if (log >= 0)
-        ::close(log);
+    applyServiceFileLogRules();
     ::setsid();
     localsvc::LocalService service(cl.options);
     QString error;
