@@ -6,8 +6,7 @@
 // answer) sends the refusal to the inviter and closes the dialog; "Tamam" held down when the
 // ten seconds end still accepts on its release. It arrives unasked: it takes the keyboard on its
 // text, and Return or Space pressed there answer nothing (ui/dialogs/SorulmamisSoru.h). Hosted by
-// the dialog module
-// on layer 1, which frees it. Main thread only.
+// the dialog module on layer 1, which frees it. Main thread only.
 
 #include "ui/base/Clock.h"
 

@@ -1,6 +1,5 @@
 #include "ui/dialogs/SorulmamisSoru.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPointer>
@@ -84,8 +83,9 @@ void sorulmamisSoru(QWidget *soru, QWidget *metin, int dil)
     metin->setFocusPolicy(Qt::StrongFocus);
     if (metin->accessibleDescription().isEmpty())
         metin->setAccessibleDescription(sorulmamisSoruIpucu(dil));
-    // A question that took the keyboard on one of its keys gives it to its text.
-    QWidget *odak = QApplication::focusWidget();
+    // A question that took the keyboard of its window on one of its keys gives it to its text
+    // (also in a window the user is not in now: the keyboard lands there when he comes back).
+    QWidget *odak = soru->window()->focusWidget();
     if (odak && odak != metin && (odak == soru || soru->isAncestorOf(odak)))
         metin->setFocus(Qt::OtherFocusReason);
 }
