@@ -45,6 +45,7 @@
 #include <QAccessibleInterface>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>

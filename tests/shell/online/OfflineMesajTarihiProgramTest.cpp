@@ -19,6 +19,7 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QApplication>
+#include <QPushButton>
 #include <QTest>
 
 #include <ctime>

@@ -217,4 +217,30 @@ TEST_P(SorulmamisSoruTest, AStepToItsKeyAnswers)
     EXPECT_EQ(satirBasildi, 0);
 }
 
+// The question comes while the user is in another window of the program (a chat window): when
+// he comes back, the keyboard is on its text, and his Return answers nothing.
+TEST_P(SorulmamisSoruTest, InAWindowTheUserIsNotInItWaitsOnItsText)
+{
+    QWidget baska;
+    baska.setObjectName(QStringLiteral("Baska"));
+    baska.resize(200, 100);
+    auto *cizgi = new QPushButton(QStringLiteral("Gönder"), &baska);
+    cizgi->setGeometry(10, 10, 100, 30);
+    baska.show();
+    QApplication::setActiveWindow(&baska);
+    cizgi->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(odak(), cizgi);
+    soruGelsin();
+    ASSERT_TRUE(acik());
+    EXPECT_EQ(odak(), cizgi);
+    QApplication::setActiveWindow(window.get());
+    tur();
+    QWidget *metin = ui::sorulmamisSoruMetni(soru);
+    ASSERT_TRUE(metin);
+    EXPECT_EQ(odak(), metin);
+    tus(Qt::Key_Return);
+    EXPECT_TRUE(cevaplar.empty());
+    EXPECT_TRUE(acik());
+}
+
 INSTANTIATE_TEST_SUITE_P(Turler, SorulmamisSoruTest, ::testing::Values(Tur::Onay, Tur::Cerceve, Tur::Plus), turAdi);
