@@ -13,6 +13,7 @@
 #include "ui/base/Erisilebilirlik.h"
 #include "ui/controls/MyEdit.h"
 #include "ui/dialogs/DialogKlavyesi.h"
+#include "ui/dialogs/SorulmamisSoru.h"
 #include "ui/plus/DialogYonetici.h"
 #include "ui/plus/Ekran.h"
 #include "ui/plus/frMsgDialogPlus.h"
@@ -667,7 +668,7 @@ void TLyOzel::KameraTeklifiGoster()
     if (!ekran)
         return;
     QPointer<TLyOzel> ben(this);
-    new TfrMsgDialogPlus(
+    auto *soru = new TfrMsgDialogPlus(
         this, QStringLiteral("camTeklifGeldi") + kullaniciadi, ekran, durumYazisi(6), kOfferTimeoutMs,
         [ben](const QString &, TDialogResult sonuc) {
             if (!ben)
@@ -678,6 +679,8 @@ void TLyOzel::KameraTeklifiGoster()
                 ben->genel(TLyOzelGenelProcTur::lyOiptalGonder, 0);
         },
         0, 70, {}, {}, 0, 0, 2, false, this);
+    // A yes sends his picture: no key he meant for the chat answers it (SorulmamisSoru.h).
+    ui::sorulmamisSoru(soru, soru->LMesaj, ekran->getSeciliDilIndis());
 }
 
 void TLyOzel::KameraliIletisimKurulsunOrtak(bool kabulgonder)

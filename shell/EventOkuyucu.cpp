@@ -11,6 +11,7 @@
 #include "shell/frOyunAltYapi.h"
 #include "tables/ITableSurface.h"
 #include "ui/dialogs/DmMyDialog.h"
+#include "ui/dialogs/OnayOdagi.h"
 
 #include <QRandomGenerator>
 
@@ -489,6 +490,8 @@ void TEventOkuyucu::Ol29OfflineMesajVar(const TOlayMetinleri &m)
                            OfflineMesajBasliklariniVer(*dmb);
                    },
                    1);
+    // It comes as the room opens, while the user may be on his way with the keyboard.
+    SorulmamisOnay(d, 1);
 }
 
 void TEventOkuyucu::Ol32OdadanAtildin(const TOlayMetinleri &m) { SabitIpucu(m.str1(), 4000); }

@@ -11,6 +11,7 @@
 #include "ui/base/RectWidget.h"
 #include "ui/controls/MyButtonRect.h"
 #include "ui/dialogs/DmMyDialog.h"
+#include "ui/dialogs/SorulmamisSoru.h"
 
 #include <QResizeEvent>
 
@@ -59,6 +60,10 @@ TfrMasaDavetiGelen::TfrMasaDavetiGelen(IMasaOrtami &ortam, uint8_t masano_, cons
                                 [this](QObject *, int, const QString &) { BiptalClick(); }, false, true, QString());
     m_iptal->setObjectName(QStringLiteral("Biptal"));
     resize(RoundToInt(240 * xcarpan), RoundToInt(159 * ycarpan));
+    // It arrives while the user is busy elsewhere: the keyboard lands on the invitation's text,
+    // read out whole, and only a step to one of its keys answers it.
+    L1->setAccessibleName(str1 + QStringLiteral("  ") + str2);
+    ui::sorulmamisSoru(this, L1);
     Timer1 = saat.createTimer(this);
     Timer1->setSingleShot(true);
     Timer1->setHandler([this] { Timer1Timer(); });

@@ -4,8 +4,9 @@
 // dispatcher composes), with accept and decline. Accepting hands the table number to the shell,
 // which closes every dialog and goes to watch that table; declining (or ten seconds without an
 // answer) sends the refusal to the inviter and closes the dialog; "Tamam" held down when the
-// ten seconds end still accepts on its release. Hosted by the dialog module
-// on layer 1, which frees it. Main thread only.
+// ten seconds end still accepts on its release. It arrives unasked: it takes the keyboard on its
+// text, and Return or Space pressed there answer nothing (ui/dialogs/SorulmamisSoru.h). Hosted by
+// the dialog module on layer 1, which frees it. Main thread only.
 
 #include "ui/base/Clock.h"
 

@@ -1,6 +1,7 @@
 #include "ui/dialogs/DmMyDialog.h"
 
 #include "ui/dialogs/DialogKlavyesi.h"
+#include "ui/dialogs/SorulmamisSoru.h"
 #include "ui/dialogs/frMyInputDialog.h"
 #include "ui/dialogs/frMyMsgDialog.h"
 #include "ui/dialogs/frMyShowMsgDialog.h"
@@ -56,7 +57,7 @@ TDmMyDialog::TDmMyDialog(QWidget *mainFrm, TMyKlavyeYokEtFrame *klavye, double x
             }
             TMyDialogFrame *ust = kilitleyenUstFrame();
             if (ust && simdi && formda(simdi) && !dialogIcinde(simdi, ust))
-                ust->OdakHedefi()->setFocus(Qt::OtherFocusReason);
+                ui::soruyaGoreOdak(ust, ust->OdakHedefi())->setFocus(Qt::OtherFocusReason);
             // The control with the keyboard went (its screen was replaced or freed) and left the
             // keyboard to nothing: on the next turn, once the screen that came is in place, its
             // first control takes it. A control that only let the keyboard go (the on-screen
@@ -478,7 +479,7 @@ void TDmMyDialog::odakGuncelle()
             if (odak != geri)
                 geri->setFocus(Qt::OtherFocusReason);
         } else if (!dialogIcinde(odak, ust)) {
-            ust->OdakHedefi()->setFocus(Qt::OtherFocusReason);
+            ui::soruyaGoreOdak(ust, ust->OdakHedefi())->setFocus(Qt::OtherFocusReason);
         }
     } else if (m_odakKayitli) {
         m_odakKayitli = false;

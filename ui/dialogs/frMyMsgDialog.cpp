@@ -6,6 +6,7 @@
 #include "ui/base/RectWidget.h"
 #include "ui/dialogs/DmMyDialog.h"
 #include "ui/dialogs/OnayOdagi.h"
+#include "ui/dialogs/SorulmamisSoru.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -54,6 +55,14 @@ void IptalOdakli(TDmMyDialog *d, int katmanNumarasi)
     onay->setProperty(kIptalOdakliOzelligi, true);
     if (odaktaydi || !onay->isAncestorOf(QApplication::focusWidget()))
         onay->BIptal->setFocus(Qt::OtherFocusReason);
+}
+
+void SorulmamisOnay(TDmMyDialog *d, int katmanNumarasi)
+{
+    auto *onay = d ? dynamic_cast<TfrMyMsgDialog *>(d->GetFrame(DialogMetrics::ClampDialogLayer(katmanNumarasi), false))
+                   : nullptr;
+    if (onay)
+        ui::sorulmamisSoru(onay, onay->LMesaj, d->dilindis());
 }
 
 void TfrMyMsgDialog::Cevapla(TDialogResult_ sonuc)

@@ -4,6 +4,7 @@
 
 #include "ui/base/DockLayout.h"
 #include "ui/dialogs/DialogKlavyesi.h"
+#include "ui/dialogs/SorulmamisSoru.h"
 #include "ui/plus/Ekran.h"
 #include "ui/plus/frHintDialogPlus.h"
 #include "ui/plus/frYuzeyDialogPlus.h"
@@ -184,8 +185,9 @@ void TPlusDialog::odagiAl()
         return;
     if (odak && !m_oncekiOdak && !(yonetici && yonetici->arkadaMi(odak)))
         m_oncekiOdak = odak;
+    // The first control, or the text of a question that arrived unasked (never one of its keys).
     const QList<QWidget *> l = ui::dialogTabKontrolleri(this);
-    (l.isEmpty() ? static_cast<QWidget *>(this) : l.first())->setFocus(Qt::OtherFocusReason);
+    ui::soruyaGoreOdak(this, l.isEmpty() ? static_cast<QWidget *>(this) : l.first())->setFocus(Qt::OtherFocusReason);
 }
 
 bool TPlusDialog::focusNextPrevChild(bool next)

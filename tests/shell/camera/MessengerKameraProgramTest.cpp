@@ -5,7 +5,8 @@
 // through the acknowledgement gate; the cut from the view's button; his own offer accepted in
 // the chat's dialog, his camera switched off and his cut; frames of a nick not in a link and
 // broken frames change nothing; the messenger's camera test from the own-nick menu; two clients
-// whose offers cross end both waits with the link.
+// whose offers cross end both waits with the link; his offer not answered by the keys meant for
+// the chat.
 
 #include "camera/KameraYonetici.h"
 #include "tests/support/TestSabitleri.h"
@@ -32,13 +33,20 @@
 #include "tools/local_service/LocalService.h"
 #include "tools/local_service/LocalServiceThread.h"
 #include "tools/local_service/MessengerService.h"
+#include "ui/base/LabelWidget.h"
 #include "ui/controls/MyButtonRect.h"
+#include "ui/controls/MyEdit.h"
+#include "ui/dialogs/SorulmamisSoru.h"
 #include "ui/plus/DialogYonetici.h"
 #include "ui/plus/Ekran.h"
 #include "ui/plus/frMsgDialogPlus.h"
 #include "ui/plus/frYuzeyDialogPlus.h"
 
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -378,6 +386,55 @@ TEST_F(MessengerKameraProgramTest, TheCameraTestFromTheOwnNickMenu)
     test->BKapatClick();
     EXPECT_FALSE(y->KameraAcik());
     ASSERT_TRUE(QTest::qWaitFor([&] { return t.isNull(); }, kCap));
+}
+
+// His camera offer arrives while DENEME writes in their chat, the keyboard in its line: the
+// question takes the keyboard on its text (read out as the question), and the Return and Space he
+// meant for the chat, sent to the chat's window, answer nothing (a yes would send his picture).
+// Tab reaches its keys and Shift+Tab comes back; Escape declines, and the service hears no.
+TEST_F(MessengerKameraProgramTest, HisOfferIsNotAnsweredByKeysMeantForTheChat)
+{
+    ASSERT_NO_FATAL_FAILURE(messengerAc());
+    const QString Z = QStringLiteral("ZEYNEP");
+    ASSERT_NO_FATAL_FAILURE(sohbetAc(Z));
+    TLyOzel *c = sohbet(Z);
+    QWidget *pencere = c->window();
+    QApplication::setActiveWindow(pencere);
+    c->Edit()->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), static_cast<QWidget *>(c->Edit()));
+    mesenger([](auto &m) { m.cameraOfferFrom(QStringLiteral("ZEYNEP"), QStringLiteral("DENEME")); });
+    QPointer<TfrMsgDialogPlus> soru;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return (soru = dialog<TfrMsgDialogPlus>(QStringLiteral("camTeklifGeldi") + Z)) != nullptr;
+    }, kCap));
+    QWidget *metin = ui::sorulmamisSoruMetni(soru);
+    ASSERT_EQ(metin, static_cast<QWidget *>(soru->LMesaj));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == metin; }, kCap));
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(metin);
+    ASSERT_TRUE(a);
+    EXPECT_TRUE(a->state().focused);
+    EXPECT_EQ(a->text(QAccessible::Name), soru->LMesaj->text());
+    EXPECT_EQ(a->text(QAccessible::Description), ui::sorulmamisSoruIpucu());
+    for (const Qt::Key k : {Qt::Key_Return, Qt::Key_Space, Qt::Key_S, Qt::Key_Return}) {
+        QTest::keyClick(pencere->windowHandle(), k);
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+    }
+    ASSERT_TRUE(soru);
+    EXPECT_TRUE(soru->isVisible());
+    EXPECT_TRUE(soru->BTamam->isEnabled()) << "answered";
+    EXPECT_EQ(QApplication::focusWidget(), metin);
+    EXPECT_TRUE(c->Edit()->text().isEmpty());
+    EXPECT_FALSE(c->KameraSeridiGorunur());
+    QTest::keyClick(pencere->windowHandle(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget *>(soru->BTamam));
+    QTest::keyClick(pencere->windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), metin);
+    QTest::keyClick(pencere->windowHandle(), Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return kameraKaydi().contains(QStringLiteral("answer ZEYNEP 0")); }, kCap))
+            << kameraKaydi().join(QLatin1Char(',')).toStdString();
+    EXPECT_FALSE(kameraKaydi().contains(QStringLiteral("answer ZEYNEP 1")));
+    EXPECT_FALSE(c->KameraSeridiGorunur());
 }
 
 TEST_F(MessengerKameraProgramTest, TwoClientsSeeEachOtherThroughTheService)

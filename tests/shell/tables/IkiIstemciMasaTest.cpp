@@ -20,6 +20,7 @@
 #include "room/frGenelMesaj.h"
 #include "room/frOzelMesaj.h"
 #include "room/frOzellerTabYonetici.h"
+#include "room/frTabAnaOdaIci.h"
 #include "shell/OnlineMasaYuzeyi.h"
 #include "tables/OyunMasasiYuzey.h"
 #include "tables/SkorNick.h"
@@ -33,11 +34,16 @@
 #include "ui/controls/MyAnimImage.h"
 #include "ui/controls/MyButtonRect.h"
 #include "ui/base/Clock.h"
+#include "ui/base/Erisilebilirlik.h"
 #include "ui/controls/YazismaAlani.h"
 #include "ui/controls/frTabBaslik.h"
+#include "ui/dialogs/SorulmamisSoru.h"
 #include "ui/dialogs/frMyFrameDialog.h"
 #include "ui/frIkonSecmeEkrani.h"
 
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QPointer>
 #include <QTest>
@@ -260,6 +266,70 @@ TEST_F(IkiIstemciDavetSaatliTest, AnInvitationAcceptedAtOnceIsCarriedOut)
 TEST_F(IkiIstemciDavetSaatliTest, AnInvitationAcceptedNearItsLimitIsCarriedOut)
 {
     davetiKabulEder(TfrMasaDavetiGelen::kZamanAsimiMs - 100, 100 + 2 * TfrMasaDavetiGelen::kBasiliBeklemeMs);
+}
+
+// DENEME invites AYSE while her keyboard is on his row of the room's nick list, her Return and
+// Space on their way: the invitation takes the keyboard on its text, which reads out the whole
+// invitation; the keys she meant for the row (sent to her window, as the desktop sends them)
+// answer nothing, and no refusal reaches him. Tab to its "Tamam" and Return there accept it.
+TEST_F(IkiIstemciDavetSaatliTest, AnInvitationThatArrivesIsNotAnsweredByKeysMeantForTheNickList)
+{
+    ikisiOdadaMasaAcik();
+    ASSERT_FALSE(HasFatalFailure());
+    QPointer<QWidget> satir;
+    ikincide([&] {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !kabuk()->MyDialog()->ekrandaDialogVarMi(); }, kCap));
+        QApplication::setActiveWindow(form->window());
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return oda()->NickListesi()->NickSatiri(QStringLiteral("DENEME")) != nullptr;
+        }, kCap));
+        satir = oda()->NickListesi()->NickSatiri(QStringLiteral("DENEME"));
+        satir->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), satir.data());
+    });
+    ASSERT_FALSE(HasFatalFailure());
+    yuzey()->HandleSurfaceButtonClick(7);
+    TfrDavetEtListe *d = katmandaBekle<TfrDavetEtListe>(1);
+    ASSERT_TRUE(d);
+    davetGonder(*d, "AYSE");
+    ASSERT_FALSE(HasFatalFailure());
+    ikincide([&] {
+        TfrMasaDavetiGelen *g = katmandaBekle<TfrMasaDavetiGelen>(1);
+        ASSERT_TRUE(g);
+        QWidget *metin = ui::sorulmamisSoruMetni(kabuk()->MyDialog()->GetFrame(1, false));
+        ASSERT_TRUE(metin);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == metin; }, kCap))
+                << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
+        // A screen reader hears the invitation as the keyboard lands on it.
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(metin);
+        ASSERT_TRUE(a);
+        EXPECT_TRUE(a->state().focused);
+        EXPECT_TRUE(a->text(QAccessible::Name).contains(QStringLiteral("Nick: DENEME"))) << a->text(QAccessible::Name).toStdString();
+        EXPECT_TRUE(a->text(QAccessible::Name).contains(GetUiText(490))) << a->text(QAccessible::Name).toStdString();
+        EXPECT_EQ(a->text(QAccessible::Description), ui::sorulmamisSoruIpucu());
+        ekran("two_clients_invitation_keyboard.png");
+        for (const Qt::Key k : {Qt::Key_Return, Qt::Key_Space, Qt::Key_Down, Qt::Key_Return}) {
+            QTest::keyClick(form->windowHandle(), k);
+            for (int i = 0; i < 5; ++i)
+                QCoreApplication::processEvents();
+        }
+        EXPECT_EQ(katmanda<TfrMasaDavetiGelen>(1), g);
+        EXPECT_TRUE(g->isEnabled()) << "answered";
+        EXPECT_EQ(dmb()->BenimMasaNo, 0);
+        EXPECT_EQ(QApplication::focusWidget(), metin);
+        // The deliberate step: Tab to "Tamam", Return there.
+        QTest::keyClick(form->windowHandle(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), static_cast<QWidget *>(g->tamamButonu()));
+        QTest::keyClick(form->windowHandle(), Qt::Key_Return);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return rozetli("DENEME") && dmb()->BenimMasaNo == masa; }, kCap))
+                << katmanMetni().toStdString();
+        EXPECT_EQ(dmb()->OyuncuMuyum, 0);
+    });
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_FALSE(sohbetteVar(QStringLiteral("AYSE ") + GetUiText(493)));
+    ikincide([&] { masadanAyril(); });
+    ASSERT_FALSE(HasFatalFailure());
+    masadanAyril();
 }
 
 TEST_F(IkiIstemciMasaTest, ATableOpenedByOneClientShowsInTheOthersList)
