@@ -23,8 +23,11 @@ area whose lines cannot be read or a line named by anything but its text, two co
 one window with one name, a control or Tab stop without a name, a window, dialog, list or page tab
 list without a name or with a generic one ("Pencere 2"), a window or dialog with nothing in it, a
 dialog inside a window that does not hold the keyboard (the window is made active first, through
-the window manager or as one would), a top-level object that is no window (a bare filler), and an
-object that reports itself on show outside its window. Each step also names the windows it
+the window manager or as one would), a top-level object that is no window (a bare filler), a list
+item held by anything but a list, a chat transcript that takes the keyboard as anything but a text,
+a radio button's choice named again by an object beside it ("Erkek: seçili"), and an object that
+reports itself on show outside its window. In the messenger, End in the contact list must put the
+rows that scrolled into view and out of it on the bus (their "showing" state). Each step also names the windows it
 expects, the least number of objects each holds and what must be on show in it (a chat area, a
 list): a missing window, fewer objects or a missing part fails it. A line the walk writes into the
 messenger's chat must come back named by its text.
