@@ -1,6 +1,7 @@
 #include "messenger/YazismaAlaniDmDialogsuz.h"
 
 #include "common/Rounding.h"
+#include "ui/base/ErisimGorunumu.h"
 #include "ui/plus/MyKlavyeYokEtFrameDialogsuz.h"
 
 #include <QPainter>
