@@ -78,8 +78,8 @@ TfrArama::TfrArama(IMsnTeklifPaneli *KelvozTazu_, TEkran *ekran_, int online, in
     iBay = resim(QStringLiteral("iBay"));
     iBayan = resim(QStringLiteral("iBayan"));
     // The choice is one radio button each to assistive technology: the caption, named by its
-    // text, with the picture's state; the picture beside it is a part of that button, not an
-    // object of its own (read beside it, it named the same choice twice).
+    // text, with the picture's state; the picture beside it is a bare picture without a name
+    // (named "Erkek: seçili" beside the button, it read the same choice twice).
     for (ui::LabelWidget *l : {LBay, Lbayan}) {
         const bool bay = l == LBay;
         QPointer<TfrArama> ben(this);
@@ -95,7 +95,6 @@ TfrArama::TfrArama(IMsnTeklifPaneli *KelvozTazu_, TEkran *ekran_, int online, in
                 bay ? ben->LBayClick() : ben->LbayanClick();
         };
         ui::erisimTanimla(l, std::move(t));
-        ui::erisimEbeveyni(bay ? iBay : iBayan, l);
     }
     iBay->installEventFilter(new TTiklamaFiltresi(this, [this] { iBayClick(); }));
     LBay->installEventFilter(new TTiklamaFiltresi(this, [this] { LBayClick(); }));

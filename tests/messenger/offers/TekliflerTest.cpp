@@ -363,15 +363,18 @@ TEST_F(Teklifler, SearchCountsDialogAndGenderChoice)
     EXPECT_FALSE(bayan->state().checked);
     EXPECT_EQ(erisimdeBul(QAccessible::queryAccessibleInterface(a), Msn(4), QAccessible::Graphic), nullptr);
     EXPECT_EQ(erisimdeBul(QAccessible::queryAccessibleInterface(a), Msn(4), QAccessible::StaticText), nullptr);
-    // Each choice is named once: the picture beside a radio button is a part of it, never an
-    // object of its own ("Erkek: seçili" beside "Erkek"), before and after the choice changes.
+    // Each choice is named once: the picture beside a radio button is a bare picture, never a
+    // second name of the choice ("Erkek: seçili" beside "Erkek"), before and after it changes.
     const auto adlari = [&] {
         QStringList l;
         std::function<void(QAccessibleInterface *)> yuru = [&](QAccessibleInterface *i) {
             if (!i)
                 return;
-            EXPECT_NE(i->object(), a->iBay);
-            EXPECT_NE(i->object(), a->iBayan);
+            if (i->object() == a->iBay || i->object() == a->iBayan) {
+                EXPECT_EQ(i->role(), QAccessible::Graphic);
+                EXPECT_EQ(i->text(QAccessible::Name), QString());
+                EXPECT_FALSE(i->state().focusable);
+            }
             const QString ad = i->text(QAccessible::Name);
             if (ad.startsWith(Msn(4)) || ad.startsWith(Msn(5)))
                 l << ad;
