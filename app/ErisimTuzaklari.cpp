@@ -63,7 +63,8 @@ public:
             auto *menu = new QWidget(d);
             menu->setAccessibleName(QStringLiteral("Menü"));
             menu->setGeometry(10, 10, 140, 70);
-            auto *satir = new QLabel(QStringLiteral("Rol denemesi satırı"), menu);
+            auto *satir = new QWidget(menu);
+            satir->setAccessibleName(QStringLiteral("Rol denemesi satırı"));
             satir->setGeometry(0, 0, 140, 30);
             ui::ErisimTanimi t;
             t.rol = QAccessible::ListItem;

@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include <functional>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -54,8 +55,10 @@ std::string yaz(const QList<QPair<QString, int>> &l)
 TEST(NickSirasiErisim, TheRowsReadInTheirOnScreenOrderAfterTheFocusedRowTradesPlaces)
 {
     OdaOrtami o;
+    // In the order they came: the list shows them so.
     o.doldur({kisiPaketi(QStringLiteral("ALI"), 2500), kisiPaketi(QStringLiteral("VELI"), 7001),
-              kisiPaketi(QStringLiteral("AYSE"), 1501), kisiPaketi(QStringLiteral("CAN"), 300)});
+              kisiPaketi(QStringLiteral("AYSE"), 1501), kisiPaketi(QStringLiteral("CAN"), 300),
+              kisiPaketi(QStringLiteral("EMRE"), 900)});
     QApplication::setActiveWindow(&o.pencere);
     ASSERT_TRUE(ui::erisimleBas(o.oda->ResimDugmesi(QStringLiteral("iRKisiListesi"))));
     TNickListesi *n = o.oda->NickListesi();
@@ -64,27 +67,31 @@ TEST(NickSirasiErisim, TheRowsReadInTheirOnScreenOrderAfterTheFocusedRowTradesPl
         for (int i = 0; i < 5; ++i)
             QCoreApplication::processEvents();
         const QList<QPair<QString, int>> l = okunanSatirlar(n);
-        EXPECT_GE(l.size(), 3) << ne;
+        EXPECT_GE(l.size(), 4) << ne;
         for (qsizetype k = 1; k < l.size(); ++k)
             EXPECT_LT(l[k - 1].second, l[k].second) << ne << ": read " << yaz(l);
     };
     sirali("at first");
     int yeniden = 0;
-    for (const QString &nick : {QStringLiteral("VELI"), QStringLiteral("AYSE"), QStringLiteral("CAN")}) {
+    // The one with the keyboard, and one above him who leaves and comes back (last, as he came).
+    const std::pair<QString, QString> durumlar[] = {{QStringLiteral("CAN"), QStringLiteral("ALI")},
+                                                    {QStringLiteral("EMRE"), QStringLiteral("VELI")}};
+    for (const auto &[nick, giden] : durumlar) {
         SCOPED_TRACE(nick.toStdString());
         QWidget *satir = n->NickSatiri(nick);
         ASSERT_TRUE(satir);
         satir->setFocus(Qt::TabFocusReason);
         ASSERT_EQ(QApplication::focusWidget(), satir);
         ErisimDinleyicisi dinleyici;
-        // Someone above him leaves: his row keeps the keyboard and moves up a place.
-        o.ver(ayrildiPaketi(QStringLiteral("ALI")));
+        // Someone above him leaves: his row keeps the keyboard and moves up a place, trading it
+        // with the row widget under it.
+        o.ver(ayrildiPaketi(giden));
         sirali("one above leaving");
         ASSERT_EQ(QApplication::focusWidget(), n->NickSatiri(nick));
-        // He comes back: the rows move down again.
-        o.ver(kisiPaketi(QStringLiteral("ALI"), 2500, 0x61));
+        // He comes back, under the others.
+        o.ver(kisiPaketi(giden, 2500, 0x61));
         n->Yenile();
-        sirali("one above coming back");
+        sirali("one coming back");
         for (const ErisimDinleyicisi::Olay &e : dinleyici.olaylar())
             yeniden += e.tur == QAccessible::ObjectReorder && e.nesne == n->GetLyZemin();
     }
