@@ -11,6 +11,7 @@
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSet>
 #include <QWidget>
 
@@ -20,7 +21,8 @@ namespace {
 
 const QSet<QString> kTuzaklar = {QStringLiteral("bildirim"), QStringLiteral("bos"),   QStringLiteral("genel"),
                                  QStringLiteral("ortu"),     QStringLiteral("satir"), QStringLiteral("gizli"),
-                                 QStringLiteral("halka")};
+                                 QStringLiteral("halka"),    QStringLiteral("liste"), QStringLiteral("rol"),
+                                 QStringLiteral("secim")};
 
 // A window of the client beside the main form that never takes the keyboard from it (a window
 // manager would otherwise hand it the focus when it comes).
@@ -55,6 +57,39 @@ public:
         }
         if (m_tuzaklar.contains(QStringLiteral("ortu")))
             ortuKur();
+        if (m_tuzaklar.contains(QStringLiteral("liste"))) {
+            // A row read as an item of a list that is none: a bare holder named "Menü".
+            auto *d = new QDialog(anaForm);
+            auto *menu = new QWidget(d);
+            menu->setAccessibleName(QStringLiteral("Menü"));
+            menu->setGeometry(10, 10, 140, 70);
+            auto *satir = new QWidget(menu);
+            satir->setAccessibleName(QStringLiteral("Rol denemesi satırı"));
+            satir->setGeometry(0, 0, 140, 30);
+            ui::ErisimTanimi t;
+            t.rol = QAccessible::ListItem;
+            ui::erisimTanimla(satir, std::move(t));
+            yanPencere(d, QStringLiteral("Rol denemesi"), QRect(1000, 440, 160, 90));
+        }
+        if (m_tuzaklar.contains(QStringLiteral("rol"))) {
+            // A chat transcript that takes the keyboard as a label.
+            auto *d = new QDialog(anaForm);
+            auto *l = new QLabel(QStringLiteral("Yazışma alanı"), d);
+            l->setFocusPolicy(Qt::StrongFocus);
+            l->setGeometry(10, 10, 140, 70);
+            yanPencere(d, QStringLiteral("Sohbet denemesi"), QRect(1000, 320, 160, 90));
+        }
+        if (m_tuzaklar.contains(QStringLiteral("secim"))) {
+            // A radio button with a picture beside it named after it and its state.
+            auto *d = new QDialog(anaForm);
+            auto *r = new QRadioButton(QStringLiteral("Erkek"), d);
+            r->setChecked(true);
+            r->setGeometry(40, 10, 110, 30);
+            auto *resim = new QLabel(d);
+            resim->setAccessibleName(QStringLiteral("Erkek: seçili"));
+            resim->setGeometry(10, 10, 30, 30);
+            yanPencere(d, QStringLiteral("Seçim denemesi"), QRect(1000, 200, 160, 90));
+        }
         if (m_tuzaklar.contains(QStringLiteral("satir")) || m_tuzaklar.contains(QStringLiteral("gizli"))) {
             m_taramaSaati.setInterval(100);
             connect(&m_taramaSaati, &QTimer::timeout, this, [this] { tara(); });

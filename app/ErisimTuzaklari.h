@@ -13,6 +13,11 @@
 //   gizli     every chat area of the room and the table hidden as soon as it comes on show
 //   halka     a broken Tab ring in every question (a message dialog with "Tamam" and "İptal"):
 //             Tab on its "İptal" answers it, as its time-out does, and the keyboard goes behind
+//   liste     a dialog "Rol denemesi" whose row reads as a list item under a bare holder "Menü"
+//   rol       a dialog "Sohbet denemesi" with a chat transcript "Yazışma alanı" that takes the
+//             keyboard as a label
+//   secim     a dialog "Seçim denemesi" with a radio button "Erkek" and a picture beside it named
+//             "Erkek: seçili"
 // The plants are children of the main form or die with it. Owner: main(). Main thread.
 
 class QWidget;

@@ -4,6 +4,7 @@
 #include "messenger/MessengerDurumMetinleri.h"
 #include "messenger/MsnIkonlari.h"
 #include "messenger/MyPopUp.h"
+#include "ui/base/ErisimGorunumu.h"
 #include "ui/dialogs/DialogKlavyesi.h"
 
 #include <QAccessible>
@@ -595,13 +596,13 @@ void TMsnListe::gorunenleriDuyur()
     const QSet<quint64> once = ekrandakiler(eskiKaydirma, eskiGorunen);
     const QSet<quint64> simdi = ekrandakiler(m_kaydirma, gorunen);
     (void)erisimElemanlari(); // made anew first when the model changed meanwhile
-    QAccessible::State degisen;
-    degisen.offscreen = true;
+    // Shown and hidden: the desktop's bridge passes these on as the row's "showing" state, where
+    // a change of the offscreen flag alone would reach no screen reader.
     for (const QSet<quint64> *l : {&once, &simdi})
         for (const quint64 anahtar : *l)
             if (!(l == &once ? simdi : once).contains(anahtar))
                 if (const int i = m_erisimSirasi.value(anahtar, -1); i >= 0)
-                    ui::erisimOgesininDurumuDegisti(this, i, degisen);
+                    ui::erisimOgesininGorunurluguDegisti(this, i, l == &simdi);
 }
 
 void TMsnListe::erisimOgeEylemiYap(int i, const QString &eylem)

@@ -40,6 +40,10 @@ TMyPopUp::TMyPopUp(QWidget *zemin, const QString &Tekilisim, int idBaslangic, do
     Sb->setStyleSheet(QStringLiteral("background: transparent;"));
     m_icerik = new QWidget;
     m_icerik->setAccessibleName(QStringLiteral("Menü"));
+    // The entries are the items of one list, "Menü", as every list of rows in the program.
+    ui::ErisimTanimi liste;
+    liste.rol = QAccessible::List;
+    ui::erisimTanimla(m_icerik, std::move(liste));
     Sb->setWidget(m_icerik);
     // Up, Down, Home and End go from entry to entry, as in every list of the program; the
     // viewport takes the keys before the scroll area would scroll with them.

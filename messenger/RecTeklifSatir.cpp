@@ -8,6 +8,7 @@
 #include "messenger/MessengerPaketleri.h"
 #include "messenger/MsnIkonlari.h"
 #include "messenger/MsnTeklifPaneli.h"
+#include "ui/base/Erisilebilirlik.h"
 #include "ui/base/ImageWidget.h"
 #include "ui/base/LabelWidget.h"
 #include "ui/controls/MyButtonRect.h"
@@ -92,6 +93,10 @@ TRecTeklifSatir::TRecTeklifSatir(QWidget *zemin, TEkran *ekran_, IMsnTeklifPanel
                                     true, QString());
         // Every row has the same three buttons: each is named by its nick as well.
         b->setAccessibleName((t[i].metin ? yazi : QStringLiteral("Gösterme")) + QStringLiteral(": ") + Nick);
+        // Keys of the row, not items of a list.
+        ui::ErisimTanimi tus;
+        tus.rol = QAccessible::PushButton;
+        ui::erisimTanimla(b, std::move(tus));
         Butonlar[size_t(i)] = b;
         m_butonZeminleri[size_t(i)] = ly;
     }

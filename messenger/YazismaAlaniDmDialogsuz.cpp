@@ -1,6 +1,7 @@
 #include "messenger/YazismaAlaniDmDialogsuz.h"
 
 #include "common/Rounding.h"
+#include "ui/base/ErisimGorunumu.h"
 #include "ui/plus/MyKlavyeYokEtFrameDialogsuz.h"
 
 #include <QPainter>
@@ -16,6 +17,8 @@ namespace UYazismaAlaniDmDialogsuz {
 namespace {
 // At most this many characters of a run make its name for assistive technology.
 constexpr int kErisimKarakterSayisi = 4000;
+// The transcript's value: at most this many of its newest lines.
+constexpr int kErisimSatirSayisi = 20;
 
 // A-Z only, as the search compares.
 QString asciiBuyuk(const QString &s)
@@ -140,6 +143,29 @@ TYazismaAlani::TYazismaAlani(QWidget *parent, TMyKlavyeYokEtFrameDialogsuz *klav
 {
     setObjectName(QStringLiteral("YazismaAlani"));
     setAccessibleName(QStringLiteral("Mesajlar"));
+    // A transcript as every chat of the program reads: one read-only text of many lines (its
+    // newest lines its value), the lines its children.
+    {
+        QPointer<TYazismaAlani> ben(this);
+        ui::ErisimTanimi t;
+        t.rol = ui::kYazismaAlaniRolu;
+        t.durum = ui::yazismaAlaniDurumu;
+        t.deger = [ben] {
+            if (!ben)
+                return QString();
+            const QStringList hepsi = ben->TumYazilariVer();
+            QStringList son;
+            qsizetype toplam = 0;
+            for (qsizetype i = hepsi.size() - 1; i >= 0 && son.size() < kErisimSatirSayisi; --i) {
+                if (toplam + hepsi[i].size() > kErisimKarakterSayisi)
+                    break;
+                toplam += hepsi[i].size() + 1;
+                son.prepend(hepsi[i]);
+            }
+            return son.join(QLatin1Char('\n'));
+        };
+        ui::erisimTanimla(this, std::move(t));
+    }
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -78,8 +78,8 @@ TfrArama::TfrArama(IMsnTeklifPaneli *KelvozTazu_, TEkran *ekran_, int online, in
     iBay = resim(QStringLiteral("iBay"));
     iBayan = resim(QStringLiteral("iBayan"));
     // The choice is one radio button each to assistive technology: the caption, named by its
-    // text, with the picture's state; the picture beside it is read as it shows the choice
-    // ("Erkek: seçili", "Bayan: seçili değil").
+    // text, with the picture's state; the picture beside it is a bare picture without a name
+    // (named "Erkek: seçili" beside the button, it read the same choice twice).
     for (ui::LabelWidget *l : {LBay, Lbayan}) {
         const bool bay = l == LBay;
         QPointer<TfrArama> ben(this);
@@ -95,12 +95,6 @@ TfrArama::TfrArama(IMsnTeklifPaneli *KelvozTazu_, TEkran *ekran_, int online, in
                 bay ? ben->LBayClick() : ben->LbayanClick();
         };
         ui::erisimTanimla(l, std::move(t));
-        ui::ErisimTanimi r;
-        r.ad = [ben, bay] {
-            const bool secili = ben && ben->secili == (bay ? 0 : 1);
-            return Msn(bay ? 4 : 5) + (secili ? QStringLiteral(": seçili") : QStringLiteral(": seçili değil"));
-        };
-        ui::erisimTanimla(bay ? iBay : iBayan, std::move(r));
     }
     iBay->installEventFilter(new TTiklamaFiltresi(this, [this] { iBayClick(); }));
     LBay->installEventFilter(new TTiklamaFiltresi(this, [this] { LBayClick(); }));
@@ -153,8 +147,6 @@ void TfrArama::sec(uint8_t c)
     degisen.checked = true;
     ui::erisimDurumuDegisti(LBay, degisen);
     ui::erisimDurumuDegisti(Lbayan, degisen);
-    ui::erisimAdiDegisti(iBay);
-    ui::erisimAdiDegisti(iBayan);
 }
 
 void TfrArama::BAraClick()

@@ -193,6 +193,12 @@ TfrOzelMesaj::TfrOzelMesaj(QWidget *zemin, IOdaKabuk &altYapi, TfrOzellerTabYone
                                  false, true, QString());
     DockLayout::setMargins(MyBKapat, QMarginsF(2 * xcarpan, 2 * ycarpan, 2 * xcarpan, 2 * ycarpan));
     ui::iptalTusuAta(this, MyBKapat); // Escape in the panel closes it as "Kapat" does
+    {
+        // A key above the panel's list, no item of it.
+        ui::ErisimTanimi tus;
+        tus.rol = QAccessible::PushButton;
+        ui::erisimTanimla(MyBKapat, std::move(tus));
+    }
     m_satirlar[tgKapat] = MyBKapat;
     BuildPrivatePanelRows();
 

@@ -23,8 +23,11 @@ area whose lines cannot be read or a line named by anything but its text, two co
 one window with one name, a control or Tab stop without a name, a window, dialog, list or page tab
 list without a name or with a generic one ("Pencere 2"), a window or dialog with nothing in it, a
 dialog inside a window that does not hold the keyboard (the window is made active first, through
-the window manager or as one would), a top-level object that is no window (a bare filler), and an
-object that reports itself on show outside its window. Each step also names the windows it
+the window manager or as one would), a top-level object that is no window (a bare filler), a list
+item held by anything but a list, a chat transcript that takes the keyboard as anything but a text,
+a radio button's choice named again by an object beside it ("Erkek: seçili"), and an object that
+reports itself on show outside its window. In the messenger, End in the contact list must put the
+rows that scrolled into view and out of it on the bus (their "showing" state). Each step also names the windows it
 expects, the least number of objects each holds and what must be on show in it (a chat area, a
 list): a missing window, fewer objects or a missing part fails it. A line the walk writes into the
 messenger's chat must come back named by its text.
@@ -75,6 +78,13 @@ GENERIC_NAMES = ("", "Pencere", "Liste", "Window", "List")
 TOP_LEVEL_ROLES = ("frame", "window", "dialog", "alert")
 # Objects that only hold others (a scroll area's viewport, its bars): never a line of a chat.
 STRUCTURE_ROLES = ("filler", "scroll bar", "panel", "scroll pane", "viewport")
+# Controls that carry a choice and its state themselves.
+CHOICE_ROLES = ("radio button", "check box", "toggle button")
+# The role of every chat transcript: one read-only text of many lines (Qt names it "text").
+CHAT_AREA_ROLE = "text"
+# What holds the items of a list: a list item anywhere else (under a named panel, a bare filler
+# or a row of keys) is no item of any list a screen reader can count.
+LIST_ROLES = ("list", "list box", "tree", "tree table", "table", "combo box")
 LIMIT_S = float(os.environ.get("DEDO_ATSPI_LIMIT_S", "180"))
 # A pause before every press and key (seconds, 0 by default): the walk as slow as on a machine
 # whose display and buses are busy with other programs, to try what waits on what it sees.
@@ -243,7 +253,9 @@ def record(o, focused=None):
         r = {"name": label, "role": role_, "parent": (parent.name or "") if parent is not None else "",
              "focusable": st.contains(pyatspi.STATE_FOCUSABLE) and st.contains(pyatspi.STATE_ENABLED),
              "extents": extents(o), "unreadable": False, "lines": [], "inside": None, "focus_inside": None,
-             "tabs": []}
+             "tabs": [], "holder": None}
+        if role_ == "list item":
+            r["holder"] = holder(o)
         if role_ == "page tab list":
             # Its tabs as a screen reader reads them (the tree's order), with where each is shown.
             r["tabs"] = [(name(t), (extents(t) or (0, 0, 0, 0))[0]) for _, t in walk(o)[1:]
@@ -268,6 +280,19 @@ def record(o, focused=None):
         raise
     except Exception as e:  # GLib.GError: the object is no longer on the bus
         raise Gone(str(e))
+
+
+def holder(o, limit=12):
+    """What holds a list item as a screen reader counts it: (role, name) of its nearest ancestor
+    that is not a bare holder (an unnamed filler, panel, viewport or scroll pane)."""
+    p = o.parent
+    while p is not None and limit > 0:
+        role_, label = p.getRoleName(), (p.name or "").strip()
+        if role_ not in STRUCTURE_ROLES or label:
+            return (role_, label)
+        p = p.parent
+        limit -= 1
+    return ("", "")
 
 
 def within(o, ancestor, limit=80):
@@ -303,6 +328,12 @@ def faults(box, records):
             found.append("genel ad: %s %r" % (role_, label))
         if r.get("inside") == 0:
             found.append("boş: %s %r" % (role_, label))
+        if role_ == "list item" and r.get("holder") is not None and r["holder"][0] not in LIST_ROLES:
+            # Rows of a menu under a filler, the keys of a search result's row read as items.
+            found.append("listesiz öğe: %r (%s %r)" % (label, r["holder"][0], r["holder"][1]))
+        if label in CHAT_AREA_NAMES and role_ != CHAT_AREA_ROLE and (r["focusable"] or r.get("lines")):
+            # A transcript read as a label in one place and a filler in another.
+            found.append("sohbet rolü: %r %s" % (label, role_))
         if r.get("focus_inside") is False:
             found.append("odak dışarıda: %s %r" % (role_, label))
         tabs = r.get("tabs") or []
@@ -316,6 +347,13 @@ def faults(box, records):
         if box and e and e[2] > 0 and e[3] > 0 and (control or label) and not intersects(e, box):
             found.append("dışarıda: " + (label or role_))
     found += ["aynı ad: " + n for n, k in names.items() if k > 1]
+    # A choice read twice: beside a radio button or check box, another object named after it and
+    # its state ("Erkek: seçili" beside the radio button "Erkek"), which the button tells itself.
+    choices = set(r["name"].strip() for r in records if r["role"] in CHOICE_ROLES and r["name"].strip())
+    for r in records:
+        label = r["name"].strip()
+        if r["role"] not in CHOICE_ROLES and ":" in label and label.split(":", 1)[0].strip() in choices:
+            found.append("yinelenen seçim: %r (%s)" % (label, r["role"]))
     return sorted(set(found))
 
 
@@ -475,9 +513,25 @@ def self_test():
         ("outside its window", one + [rec("Uzak", e=(500, 500, 5, 5))], ["dışarıda: Uzak"]),
         ("a chat area without text", one + [rec("Yazışma alanı", "text", unreadable=True)],
          ["metinsiz sohbet: Yazışma alanı"]),
-        ("a chat line named otherwise", one + [rec("Mesajlar", "filler", lines=["DENEME: selam", "Satır"])],
+        ("a chat line named otherwise", one + [rec("Mesajlar", "text", lines=["DENEME: selam", "Satır"])],
          ["satır adı metni değil: 'Satır' (Mesajlar)"]),
-        ("chat lines named by their text", one + [rec("Mesajlar", "filler", lines=["DENEME: selam", "Simge"])], []),
+        ("chat lines named by their text", one + [rec("Mesajlar", "text", lines=["DENEME: selam", "Simge"])], []),
+        ("a chat area read as a label", one + [rec("Yazışma alanı", "label")],
+         ["sohbet rolü: 'Yazışma alanı' label"]),
+        ("a chat area read as a filler", one + [rec("Mesajlar", "filler")], ["sohbet rolü: 'Mesajlar' filler"]),
+        ("a caption that names no chat", one + [rec("Mesajlar", "label", focusable=False)], []),
+        ("items of a list", one + [rec("Çevrimiçi", "list item", holder=("list", "Menü")),
+                                   rec("Meşgul", "list item", holder=("list", "Menü"))], []),
+        ("menu rows under a filler", one + [rec("Durum Değiştir", "list item", holder=("filler", "Menü"))],
+         ["listesiz öğe: 'Durum Değiştir' (filler 'Menü')"]),
+        ("a radio button named once", one + [rec("Erkek", "radio button"), rec("Bayan", "radio button"),
+                                             rec("Online: 20   Erkek: 10", "label", focusable=False)], []),
+        ("a radio button's picture named too", one + [rec("Erkek", "radio button"),
+                                                      rec("Erkek: seçili", "image", focusable=False)],
+         ["yinelenen seçim: 'Erkek: seçili' (image)"]),
+        ("a row's key read as an item", one + [rec("Teklif Et: ARDA", "list item",
+                                                   holder=("filler", "Arda, Erkek, 20, Bursa"))],
+         ["listesiz öğe: 'Teklif Et: ARDA' (filler 'Arda, Erkek, 20, Bursa')"]),
         ("an unnamed page tab list", one + [rec("", "page tab list", focusable=False)],
          ["adsız: page tab list (p)"]),
         ("tabs read in the order shown", one + [rec("Oda sekmeleri", "page tab list", focusable=False,
@@ -517,8 +571,8 @@ def self_test():
             ("the expected windows", [("Melodan", 3, [("push button", "Tamam")]), ("BURAK", 2, [])], []),
             ("a missing window", [("Arkadaş Daduzi.*", 1, [])], ["pencere yok: Arkadaş Daduzi.* (s)"]),
             ("too few objects", [("BURAK", 5, [])], ["az nesne: 'BURAK' 2 < 5 (s)"]),
-            ("a missing chat area", [("Melodan", 1, [("label", "Yazışma alanı")])],
-             ["eksik: label 'Yazışma alanı' in 'Melodan' (s)"])):
+            ("a missing chat area", [("Melodan", 1, [(CHAT_AREA_ROLE, "Yazışma alanı")])],
+             ["eksik: text 'Yazışma alanı' in 'Melodan' (s)"])):
         got = expectation_faults("s", expect, windows_seen)
         print("%-32s %s %s" % (what, "ok" if got == expected else "WRONG", got))
         ok = ok and got == expected
@@ -960,7 +1014,9 @@ def dump(root, limit=400):
 # ---- the keyboard: keys pressed as a user without a mouse presses them, and where the focus is
 
 KEY_TAB, KEY_ESCAPE, KEY_SPACE, KEY_SHIFT, KEY_DOWN = 0xff09, 0xff1b, 0x20, 0xffe1, 0xff54
-KEY_NAMES = {KEY_TAB: "Tab", KEY_ESCAPE: "Escape", KEY_SPACE: "Space", KEY_DOWN: "Down"}
+KEY_HOME, KEY_END = 0xff50, 0xff57
+KEY_NAMES = {KEY_TAB: "Tab", KEY_ESCAPE: "Escape", KEY_SPACE: "Space", KEY_DOWN: "Down", KEY_HOME: "Home",
+             KEY_END: "End"}
 
 
 def window_named(a, pattern):
@@ -1660,7 +1716,7 @@ def online(a):
         return row.split(",")[0] if row.split(",")[0] in names else (names[0] if len(names) == 1 else None)
     tab = wait_for("the private panel", private_tab, root=a)
     clean = report("a private panel", a, [(MAIN, 35, [("page tab list", "Özel mesaj sekmeleri"),
-                                                        ("label", CHAT_AREA)])]) and clean
+                                                        (CHAT_AREA_ROLE, CHAT_AREA)])]) and clean
     # Escape in the private panel closes it, as its "Kapat" does.
     escape_closes_panel(a, "the private panel", lambda: None, lambda: private_panel(a, tab))
 
@@ -1677,7 +1733,7 @@ def online(a):
     table_by_keyboard(a)
     press_named(a, "Masa Sohbeti")
     wait_for("the table chat", lambda: find(a, "Masa mesajı", "text") or find(a, "Masa mesajı", "entry"), root=a)
-    clean = report("the table chat", a, [(MAIN, 50, [("label", CHAT_AREA), ("text", "Masa mesajı")])]) and clean
+    clean = report("the table chat", a, [(MAIN, 50, [(CHAT_AREA_ROLE, CHAT_AREA), ("text", "Masa mesajı")])]) and clean
     colour_picker(a, "the table chat's colour picker", lambda: press_named(a, "Renk"))
     # Tab over the table chat: no stop on the covered table, none without a name.
     tab_ring(a, "the table chat by Tab", window_named(a, MAIN), 30)
@@ -2012,11 +2068,11 @@ def public_chat(a):
     press_menu_entry(a, "Genel Mesaj")
     wait_for("the public chat's edit", lambda: find(a, "Genel Mesaj", "text"), root=a)
     # A chat area missing from the panel is a fault of the step (below), not the end of the walk.
-    area = find(a, CHAT_AREA, "label")
+    area = find(a, CHAT_AREA, CHAT_AREA_ROLE)
     if area is not None:
         got = guest_line_seen(area, "Masa var mı %d" % os.getpid())
         print("  public chat: %d lines, the guest's %r" % (len(chat_lines(area)), got))
-    clean = report("the public chat", a, [(MAIN, 18, [("label", CHAT_AREA), ("push button", "Gönder"),
+    clean = report("the public chat", a, [(MAIN, 18, [(CHAT_AREA_ROLE, CHAT_AREA), ("push button", "Gönder"),
                                                        ("text", "Genel Mesaj")])])
     # Its colour key: the room's colour picker, named with its colours; Escape cancels it.
     colour_picker(a, "the public chat's colour picker", lambda: press_named(a, "Yazı rengi"))
@@ -2050,10 +2106,76 @@ def to_room_page(a):
     wait_for("the room's table list", lambda: find(a, "Masa Listesi", "list"), root=a)
 
 
+class ShowingEvents:
+    """The "showing" changes the client puts on the bus (object:state-changed:showing), heard from
+    the moment it is made: what a screen reader hears as rows come into a list's view or leave it.
+    Heard only while the walk pumps the bus's events (pump)."""
+    EVENT = "object:state-changed:showing"
+
+    def __init__(self):
+        self.heard = []
+        pyatspi.Registry.registerEventListener(self._on, self.EVENT)
+
+    def _on(self, ev):
+        try:
+            self.heard.append((ev.source, ev.detail1))
+        except Exception:
+            pass
+
+    def pump(self):
+        from gi.repository import GLib
+        ctx = GLib.MainContext.default()
+        n = 0
+        while ctx.pending() and n < 10000:
+            ctx.iteration(False)
+            n += 1
+
+    def close(self):
+        pyatspi.Registry.deregisterEventListener(self._on, self.EVENT)
+
+
+def contact_list_scroll(a, msn, people, events):
+    """End in the messenger's contact list scrolls it to its last contact: the bus must carry the
+    rows that came into view (showing 1) and the ones that left it (showing 0), as items of the
+    list. A list whose rows are all on show does not scroll, and says so."""
+    rows = items(people)
+    if all(showing(i) for i in rows):
+        print("  the contact list shows all its %d rows: no scroll to hear" % len(rows))
+        return True
+    if contact_by_tab(a, msn, people) is None:
+        return False
+    events.pump()
+    events.heard = []
+    press_key(a, KEY_END, msn, what="the contact list's last contact")
+
+    def heard():
+        events.pump()
+        mine = []
+        for src, shown in events.heard:
+            try:
+                if src is not None and src.parent == people:
+                    mine.append((name(src), shown))
+            except Exception:  # a row that went meanwhile
+                pass
+        came = [n for n, v in mine if v]
+        left = [n for n, v in mine if not v]
+        return (came, left) if came and left else None
+    got = poll(heard, 30)
+    if got is None:
+        FOUND.append(("the contact list's scroll", "kaydırma duyurulmadı: Kişi listesi"))
+        print("  the scroll put no row's showing change on the bus")
+        return False
+    print("  the scroll told the bus: came into view %s, left it %s" % (got[0], got[1]))
+    press_key(a, KEY_HOME, msn, what="the contact list's first row")
+    return True
+
+
 def messenger(a):
     """The messenger from the room menu's "Daduzi Uygulaması", its list, and a chat window opened
     with a person of its list (a row with a person's nick, never a group's header)."""
     clean = True
+    # Heard from here on, so that the client knows of the listener before the list scrolls.
+    events = ShowingEvents()
     to_room_page(a)
     press_menu_entry(a, "Daduzi Uygulaması")
     people = wait_for("the messenger's list", lambda: (lambda l: l if l is not None and items(l) else None)(
@@ -2100,9 +2222,12 @@ def messenger(a):
     person_window = re.escape(name(chat))
     clean = report("the messenger with a chat window", a, [
         (MESSENGER, 25, [("list", "Kişi listesi")]),
-        (person_window, 15, [("filler", "Mesajlar"), ("text", "Mesaj")])], active=person_window) and clean
+        (person_window, 15, [(CHAT_AREA_ROLE, "Mesajlar"), ("text", "Mesaj")])], active=person_window) and clean
     # Tab over the chat window: its lines area is one named stop.
     tab_ring(a, "the messenger's chat window by Tab", chat, 6)
+    # Scrolled with the keyboard, the contact list tells the bus which rows came and went.
+    clean = contact_list_scroll(a, msn, people, events) and clean
+    events.close()
     return clean
 
 
@@ -2178,7 +2303,10 @@ PLANT_FAULTS = {
     "genel": r"genel ad: dialog 'Pencere 2'",
     "ortu": r"odak dışarıda: dialog 'Örtü'",
     "satir": r"satır adı metni değil: 'Satır' .*",
-    "gizli": r"eksik: label 'Yazışma alanı' .*",
+    "gizli": r"eksik: text 'Yazışma alanı' .*",
+    "liste": r"listesiz öğe: 'Rol denemesi satırı' .*",
+    "rol": r"sohbet rolü: 'Yazışma alanı' label",
+    "secim": r"yinelenen seçim: 'Erkek: seçili' .*",
     "halka": r"Tab soruyu kapattı: .*",
 }
 PLANTS = [p.strip() for p in os.environ.get("DEDO_ERISIM_TUZAKLARI", "").split(",") if p.strip()]

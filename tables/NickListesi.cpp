@@ -6,6 +6,7 @@
 #include "tables/TablesLog.h"
 #include "ui/base/DockLayout.h"
 #include "ui/base/Erisilebilirlik.h"
+#include "ui/base/ErisimGorunumu.h"
 #include "ui/base/ImageWidget.h"
 #include "ui/base/LabelWidget.h"
 #include "ui/base/TextMetrics.h"
@@ -531,6 +532,7 @@ void TNickListesi::yerlestir()
         m_satirlar.push_back(yeniSatir());
         m_gosterilen.push_back(-1);
     }
+    bool yerDegisti = false;
     // The row with the keyboard keeps it, and shows the same person where he is still in the
     // rows laid out, else stays among the rows kept: what arrives (someone leaving, the list
     // made shorter by the page) never hides it and so never moves the keyboard.
@@ -555,8 +557,9 @@ void TNickListesi::yerlestir()
             if (hedef != odakK) {
                 std::swap(m_satirlar[hedef], m_satirlar[odakK]);
                 std::swap(m_gosterilen[hedef], m_gosterilen[odakK]);
-                // Tab still goes down the rows as they are seen.
+                // Tab still goes down the rows as they are seen, and so does a screen reader.
                 ui::sekmeSirasi(QList<QWidget *>(m_satirlar.cbegin(), m_satirlar.cend()));
+                yerDegisti = true;
             }
         }
     }
@@ -594,4 +597,6 @@ void TNickListesi::yerlestir()
         if (r->isHidden())
             r->show();
     }
+    if (yerDegisti)
+        ui::erisimSirasiDegisti(GetLyZemin());
 }

@@ -1,4 +1,5 @@
 #include "ui/base/Erisilebilirlik.h"
+#include "ui/base/ErisimGorunumu.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -21,6 +22,8 @@ namespace ui {
 namespace {
 
 const char *const kHalkaAdi = "dedo_odak_halkasi";
+// Set on a widget whose children are read in the order the screen shows them (erisimYerSirasi).
+const char *const kYerSirasiOzelligi = "dedo_erisim_yer_sirasi";
 constexpr int kEnFazlaNesne = 20000;
 constexpr int kEnFazlaDerinlik = 64;
 
@@ -700,6 +703,13 @@ QList<QWidget *> cocukWidgetlar(const QWidget *w)
     for (QWidget *c : std::as_const(simdi))
         if (!alinan.contains(c))
             l << c;
+    // Rows that change places as a list re-sorts are read as they are seen, whatever listed them
+    // first (the order is the screen's, so a child raised is still read once).
+    if (w->property(kYerSirasiOzelligi).toBool())
+        std::stable_sort(l.begin(), l.end(), [](const QWidget *a, const QWidget *b) {
+            const QRect ra = a->geometry(), rb = b->geometry();
+            return ra.top() != rb.top() ? ra.top() < rb.top() : ra.left() < rb.left();
+        });
     if (l.size() != it->size() || !std::equal(l.cbegin(), l.cend(), it->cbegin(),
                                               [](QWidget *a, const QPointer<QWidget> &b) { return a == b.data(); })) {
         it->clear();
@@ -1151,6 +1161,32 @@ void erisimOgesininDurumuDegisti(QWidget *w, int sira, QAccessible::State degise
     if (!i)
         return;
     QAccessibleStateChangeEvent e(i, degisen);
+    duyur(&e);
+}
+
+void erisimOgesininGorunurluguDegisti(QWidget *w, int sira, bool gorunur)
+{
+    if (!w || !dinleyenVar() || sira < 0 || sira >= ogeSayisi(w))
+        return;
+    QAccessibleInterface *i = ogeArayuzu(w, sira);
+    if (!i)
+        return;
+    QAccessibleEvent e(i, gorunur ? QAccessible::ObjectShow : QAccessible::ObjectHide);
+    duyur(&e);
+}
+
+void erisimYerSirasi(QWidget *kap)
+{
+    if (kap)
+        kap->setProperty(kYerSirasiOzelligi, true);
+}
+
+void erisimSirasiDegisti(QWidget *kap)
+{
+    if (!kap || !dinleyenVar())
+        return;
+    erisilebilirligiKur();
+    QAccessibleEvent e(kap, QAccessible::ObjectReorder);
     duyur(&e);
 }
 

@@ -1,6 +1,7 @@
 #include "ui/controls/MyVertScrollBox.h"
 
 #include "common/Rounding.h"
+#include "ui/base/ErisimGorunumu.h"
 #include "ui/base/OlayIletici.h"
 #include "ui/controls/SatirKlavyesi.h"
 
@@ -71,6 +72,8 @@ TMyVertScrollBox::TMyVertScrollBox(QWidget *Pparent, THicbirNesneyeDenkGelmedenU
     LyZemin = new QWidget(this);
     LyZemin->setObjectName(QStringLiteral("LyZemin"));
     new DockLayout(LyZemin);
+    // A screen reader reads the rows as the list shows them, also after rows changed places.
+    ui::erisimYerSirasi(LyZemin);
     Yuzey = new Surface(this);
     Yuzey->setObjectName(QStringLiteral("Yuzey"));
     m_iletici = new OlayIletici(this);

@@ -2,6 +2,7 @@
 
 #include "ui/base/Clock.h"
 #include "ui/base/Erisilebilirlik.h"
+#include "ui/base/ErisimGorunumu.h"
 #include "ui/controls/ChatLineLayout.h"
 #include "ui/controls/ChatModel.h"
 #include "ui/controls/TapClassifier.h"
@@ -100,10 +101,10 @@ public:
     // At most this many of the newest lines, and this many characters, make the value.
     static constexpr int kErisimSatirSayisi = 20;
     static constexpr int kErisimKarakterSayisi = 4000;
-    QAccessible::Role erisimRolu() const override { return QAccessible::StaticText; }
+    QAccessible::Role erisimRolu() const override { return ui::kYazismaAlaniRolu; }
     QString erisimAdi() const override { return ui::erisimMetni(ui::ErisimMetni::YazismaAlani); }
     QString erisimDegeri() const override;
-    void erisimDurumu(QAccessible::State &s) const override { s.readOnly = true; }
+    void erisimDurumu(QAccessible::State &s) const override { ui::yazismaAlaniDurumu(s); }
     bool erisimYalnizCocuklari() const override { return true; }
     int erisimOgeSayisi() const override { return m_model.count(); }
     ui::ErisimOgesi erisimOgesi(int i) const override;

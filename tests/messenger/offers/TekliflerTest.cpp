@@ -29,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -362,18 +363,35 @@ TEST_F(Teklifler, SearchCountsDialogAndGenderChoice)
     EXPECT_FALSE(bayan->state().checked);
     EXPECT_EQ(erisimdeBul(QAccessible::queryAccessibleInterface(a), Msn(4), QAccessible::Graphic), nullptr);
     EXPECT_EQ(erisimdeBul(QAccessible::queryAccessibleInterface(a), Msn(4), QAccessible::StaticText), nullptr);
-    // Each picture is read as it shows its choice, and follows it.
-    const auto resim = [&](const QString &ad) {
-        return erisimdeBul(QAccessible::queryAccessibleInterface(a), ad, QAccessible::Graphic);
+    // Each choice is named once: the picture beside a radio button is a bare picture, never a
+    // second name of the choice ("Erkek: seçili" beside "Erkek"), before and after it changes.
+    const auto adlari = [&] {
+        QStringList l;
+        std::function<void(QAccessibleInterface *)> yuru = [&](QAccessibleInterface *i) {
+            if (!i)
+                return;
+            if (i->object() == a->iBay || i->object() == a->iBayan) {
+                EXPECT_EQ(i->role(), QAccessible::Graphic);
+                EXPECT_EQ(i->text(QAccessible::Name), QString());
+                EXPECT_FALSE(i->state().focusable);
+            }
+            const QString ad = i->text(QAccessible::Name);
+            if (ad.startsWith(Msn(4)) || ad.startsWith(Msn(5)))
+                l << ad;
+            for (int k = 0; k < i->childCount(); ++k)
+                yuru(i->child(k));
+        };
+        yuru(QAccessible::queryAccessibleInterface(a));
+        l.sort();
+        return l;
     };
-    EXPECT_EQ(resim(Msn(4) + QStringLiteral(": seçili")), QAccessible::queryAccessibleInterface(a->iBay));
-    EXPECT_EQ(resim(Msn(5) + QStringLiteral(": seçili değil")), QAccessible::queryAccessibleInterface(a->iBayan));
+    EXPECT_EQ(adlari(), QStringList({Msn(5), Msn(4)}));
     EXPECT_EQ(ui::isimsizKontroller(a).size(), 0);
     bayan->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(a->secili, 1);
     EXPECT_TRUE(bayan->state().checked);
-    EXPECT_TRUE(resim(Msn(5) + QStringLiteral(": seçili")));
-    EXPECT_TRUE(resim(Msn(4) + QStringLiteral(": seçili değil")));
+    EXPECT_FALSE(bay->state().checked);
+    EXPECT_EQ(adlari(), QStringList({Msn(5), Msn(4)}));
     a->LbayanClick();
     EXPECT_EQ(a->secili, 1);
     a->BAraClick();
@@ -438,6 +456,12 @@ TEST_F(Teklifler, SearchResultsRowsOfferHideAndClose)
     EXPECT_EQ(ad(d->Satir(1)->Buton(2)), QStringLiteral("Teklif Et: AHMET"));
     EXPECT_EQ(ad(d->Satir(0)->Buton(3)), QString::fromUtf8("Gösterme: EFE"));
     EXPECT_EQ(ad(d->Satir(2)->Buton(3)), QString::fromUtf8("Gösterme: ONUR"));
+    // The row's keys read as keys, not as items of a list.
+    for (int satir = 0; satir < 3; ++satir)
+        for (int tus = 1; tus <= 3; ++tus)
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(d->Satir(satir)->Buton(tus))->role(),
+                      QAccessible::PushButton)
+                << satir << " " << tus;
     panel.paketler.clear();
     d->Satir(0)->Buton(2)->activate(); // "Teklif Et"
     ASSERT_EQ(panel.paketler.size(), 1u);

@@ -11,6 +11,7 @@
 #include "messenger/MsnListe.h"
 #include "messenger/MyPopUp.h"
 #include "messenger/RecNickimBaslik.h"
+#include "ui/controls/MyButtonRect.h"
 #include "tests/support/SekmeSirasi.h"
 #include "tests/messenger/panel/PanelOrtami.h"
 #include "tests/support/MessengerSahipKayitcilari.h"
@@ -133,9 +134,27 @@ TEST(MsnKlavye, TheChatsTabIsReachedWithTabBesideTheOtherTabs)
 }
 
 // "Durum Değiştir" opens the states with the keyboard on the current one; the own-nick menu has
-// no Tab stop that assistive technology cannot name.
+// no Tab stop that assistive technology cannot name. Both menus read as a list "Menü" of their
+// entries (the entries were list items under a bare filler).
 TEST(MsnKlavye, TheStateListOpensOnTheCurrentStateAndTheMenuHasNoUnnamedStop)
 {
+    const auto listeMi = [](TMyPopUp *m) {
+        int n = 0;
+        for (int id = 0; id <= m->SonId(); ++id) {
+            TMyButtonRect *e = m->Eleman(id);
+            if (!e)
+                continue;
+            ++n;
+            QAccessibleInterface *i = QAccessible::queryAccessibleInterface(e);
+            EXPECT_EQ(i->role(), QAccessible::ListItem) << e->GetMyText().toStdString();
+            QAccessibleInterface *p = i->parent();
+            ASSERT_TRUE(p) << e->GetMyText().toStdString();
+            EXPECT_EQ(p->role(), QAccessible::List) << e->GetMyText().toStdString();
+            EXPECT_EQ(p->text(QAccessible::Name), QStringLiteral("Menü"));
+            EXPECT_GE(p->indexOfChild(i), 0);
+        }
+        EXPECT_GE(n, 2);
+    };
     KlavyePaneli o;
     TRecNickimBaslik *h = o.panel->NickimBaslik();
     h->MenuIkonu()->setFocus(Qt::TabFocusReason);
@@ -150,9 +169,11 @@ TEST(MsnKlavye, TheStateListOpensOnTheCurrentStateAndTheMenuHasNoUnnamedStop)
         EXPECT_FALSE(i->text(QAccessible::Name).isEmpty()) << w->metaObject()->className();
     }
     EXPECT_EQ(QApplication::focusWidget(), menu->Eleman(800));
+    listeMi(menu);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); // "Durum Değiştir"
     ASSERT_TRUE(QTest::qWaitFor([&] { return h->Popup() && h->Popup() != menu; }));
     EXPECT_EQ(QApplication::focusWidget(), h->Popup()->Eleman(800)); // online
+    listeMi(h->Popup());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); // "Meşgul"

@@ -419,7 +419,7 @@ TEST(MsnListeWidget, AListChangeCostsSignalsOnlyForTheRowsThatChanged)
 // Rows scrolled out of the contact list read as off the screen and claim no place on it; the
 // rows in view read as on it, each within the list's place on the screen (a row cut by the
 // list's edge claims only its part in view). A scroll tells assistive technology of the rows that
-// came into the view and of the ones that left it, and only of them: as many announcements for a
+// came into the view (shown) and of the ones that left it (hidden), and only of them: as many announcements for a
 // list of 2000 as for one of 40. (A scroll told nothing: a screen reader kept the rows it had
 // read as on the screen, and a row out of the view claimed a place over what lies above or below
 // the list.)
@@ -484,7 +484,10 @@ TEST(MsnListeWidget, RowsScrolledOutReadAsOffTheScreenAndAScrollTellsOnlyTheRows
             ASSERT_FALSE(degisen.isEmpty());
             QSet<QString> duyurulan;
             for (const ErisimDinleyicisi::Olay &o : dinleyici.olaylar()) {
-                EXPECT_EQ(o.tur, QAccessible::StateChanged);
+                // Shown or hidden: what the desktop's bridge passes on ("showing"), where it drops
+                // a state change of the offscreen flag.
+                EXPECT_EQ(o.tur, sonra.contains(o.ad) ? QAccessible::ObjectShow : QAccessible::ObjectHide)
+                    << o.ad.toStdString();
                 EXPECT_EQ(o.gosteriliyor, sonra.contains(o.ad)) << o.ad.toStdString();
                 duyurulan.insert(o.ad);
             }

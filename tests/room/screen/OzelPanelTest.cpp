@@ -87,6 +87,10 @@ TEST_F(OzelPanelTest, OnePanelPerExactNickInTheTitleStripAndClosingTheLastRemove
         EXPECT_EQ(i->role(), QAccessible::PageTabList);
         EXPECT_EQ(i->text(QAccessible::Name), ad);
     }
+    // The panel's "Kapat" above its list is a key, no item of a list (it read as a list item held
+    // by the window).
+    ASSERT_TRUE(y()->EkrandakiFr()->MyBKapat);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(y()->EkrandakiFr()->MyBKapat)->role(), QAccessible::PushButton);
     // Letter case makes another nick; mode 2 marks, mode 0 adds quietly.
     o->oda->OzelMesajAc(QStringLiteral("ali"), 2);
     o->oda->OzelMesajAc(QStringLiteral("VELI"), 0);

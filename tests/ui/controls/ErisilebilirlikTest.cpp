@@ -501,9 +501,11 @@ TEST_F(ErisilebilirlikTest, ContainersAndTextAreasDescribeThemselves)
     EXPECT_EQ(tabs->selectedHeader(), tabs->headers()[1]);
 
     QAccessibleInterface *i = arayuz(yazi);
-    EXPECT_EQ(i->role(), QAccessible::StaticText);
+    // A read-only text of many lines, as every transcript of the program reads.
+    EXPECT_EQ(i->role(), QAccessible::EditableText);
     EXPECT_EQ(i->text(QAccessible::Name), ui::erisimMetni(ui::ErisimMetni::YazismaAlani));
     EXPECT_TRUE(i->state().readOnly);
+    EXPECT_TRUE(i->state().multiLine);
     // The newest lines, at most the set number of them.
     const QStringList satirlar = i->text(QAccessible::Value).split(QLatin1Char('\n'));
     ASSERT_EQ(satirlar.size(), TYazismaAlani::kErisimSatirSayisi);
