@@ -27,9 +27,6 @@ QSize TfrOyunOzellikleriVeMasaAcma::Boyut(double XCarpan, double YCarpan, TOyunN
     return QSize(RoundToInt(180 * XCarpan), RoundToInt(YCarpan * (TableOptionRowCount(oyun) * 37 + 70)));
 }
 
-// Out of line: the offline surface is only declared in the header.
-TOfflineOyunMasasiYuzey *TfrOyunOzellikleriVeMasaAcma::offlineYuzey() const { return m_offline.data(); }
-
 TfrOyunOzellikleriVeMasaAcma::TfrOyunOzellikleriVeMasaAcma(IAltYapiKabuk *kabuk, TOfflineOyunMasasiYuzey *offlineYuzey,
                                                            bool masaAcmaMi, int katmanNumarasi,
                                                            QTimer *offlineYenidenBaslat, TOnlineOzellikBaglami online,
