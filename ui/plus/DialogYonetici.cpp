@@ -46,11 +46,10 @@ void TPlusDialog::keyPressEvent(QKeyEvent *e)
 void TPlusDialog::showEvent(QShowEvent *e)
 {
     QWidget::showEvent(e);
-    // The focus it finds in its window is where it returns (a dialog over a window the user is
-    // not in keeps that window's, not the one of the window he is in); the dialog takes it once
-    // it is built (the dialogs that choose their own first control set it in their constructor).
-    if (QWidget *odak = window()->focusWidget(); odak && odak != this && !isAncestorOf(odak))
-        m_oncekiOdak = odak;
+    // What opened it (the control pressed, else the focus it finds in its window: a dialog over a
+    // window the user is not in keeps that window's) was taken as it showed (ui::acaninaDonen);
+    // the dialog takes the keyboard once it is built (the dialogs that choose their own first
+    // control set it in their constructor).
     QMetaObject::invokeMethod(
             this,
             [this] {
@@ -81,6 +80,8 @@ TPlusDialog::TPlusDialog(TEkran *ekran_, QWidget *zemin_, const QString &id, con
     Rect1->setOpacity(dim);
     ui::DockLayout::place(Rect1, this, ui::Align::Contents);
     Rect1->installEventFilter(this);
+    // When it goes, the keyboard goes back to what opened it, by the rule of every screen.
+    ui::acaninaDonen(this);
 
     ui::Clock &saat = yonetici ? yonetici->clock() : ekran_->clock();
     m_timer1 = saat.createTimer(this);
@@ -96,7 +97,7 @@ TPlusDialog::TPlusDialog(TEkran *ekran_, QWidget *zemin_, const QString &id, con
 
 TPlusDialog::~TPlusDialog()
 {
-    oncekiOdagaDon();
+    ui::acaninaDonenGidiyor(this);
     m_timer1->stop();
     m_timerTekrar->stop();
     if (zemin)
@@ -149,7 +150,6 @@ void TPlusDialog::yerlesim()
 void TPlusDialog::yokEtBeni()
 {
     hide();
-    oncekiOdagaDon();
     if (yonetici)
         yonetici->YokEtBeni(this);
 }
@@ -182,33 +182,16 @@ void TPlusDialog::odagiAl()
     QWidget *odak = window()->focusWidget();
     if (odak && (odak == this || isAncestorOf(odak)))
         return;
-    if (odak && !m_oncekiOdak && !(yonetici && yonetici->arkadaMi(odak)))
-        m_oncekiOdak = odak;
     const QList<QWidget *> l = ui::dialogTabKontrolleri(this);
     (l.isEmpty() ? static_cast<QWidget *>(this) : l.first())->setFocus(Qt::OtherFocusReason);
 }
 
 bool TPlusDialog::focusNextPrevChild(bool next)
 {
-    // Hidden with the focus inside (Qt moves it on from here): it goes back where it was.
-    if (isHidden() && oncekiOdagaDon())
-        return true;
+    // Hidden with the focus inside: it went back where it was as the dialog hid (ui::acaninaDonen).
     if (!zeminiTutuyor())
         return QWidget::focusNextPrevChild(next);
     ui::dialogdaTab(this, next);
-    return true;
-}
-
-bool TPlusDialog::oncekiOdagaDon()
-{
-    QWidget *w = m_oncekiOdak.data();
-    m_oncekiOdak.clear();
-    if (!w || w->window() != window() || !w->isVisible() || !w->isEnabled() || ui::erisimdeOrtulu(w))
-        return false;
-    QWidget *odak = window()->focusWidget();
-    if (odak && odak != this && !isAncestorOf(odak))
-        return false; // the focus went elsewhere meanwhile
-    w->setFocus(Qt::OtherFocusReason);
     return true;
 }
 

@@ -238,3 +238,35 @@ TEST_F(KlavyeTuzaklariTest, EscapeDoesWhatTheCancelOrCloseKeyDoes)
 }
 
 } // namespace
+
+namespace {
+
+// The offline game menu gives the keyboard back to what opened it: Escape in it (its way back to
+// the start screen) leaves the keyboard on "Tek Kişi Oyna", not on the row after it; after "Oyunu
+// Başlat" the table starts at its first control, not at the control Qt handed the keyboard on to
+// when the start screen went ("Puan Tablosu", the table's last).
+TEST_F(KlavyeTuzaklariTest, TheOfflineMenuGivesTheKeyboardBackToTekKisiOyna)
+{
+    TfrGirisEkrani *g = form->frOyunAltYapi()->frGirisEkrani();
+    ASSERT_TRUE(g && g->SutunButonu(0));
+    QWidget *tek = g->SutunButonu(0);
+    tek->setFocus(Qt::TabFocusReason);
+    tus(Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menu() != nullptr && odak() && menu()->isAncestorOf(odak()); }, 5000))
+            << ad(odak());
+    tus(Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->frOffline() == nullptr && tek->isVisible(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return odak() == tek; }, 3000)) << ad(odak());
+    dialogBitir();
+    EXPECT_EQ(odak(), tek) << ad(odak());
+
+    TfrOffline *masa = oyunuBaslat();
+    ASSERT_TRUE(masa);
+    dialogBitir();
+    QWidget *ilk = ui::gosterimdekiIlkKontrol(form.data());
+    ASSERT_TRUE(ilk);
+    EXPECT_EQ(odak(), ilk) << ad(odak()) << " instead of " << ad(ilk);
+    EXPECT_NE(QAccessible::queryAccessibleInterface(odak())->text(QAccessible::Name), GetUiText(531)) << ad(odak());
+}
+
+} // namespace
