@@ -122,14 +122,16 @@ public:
             kaydet();
     }
     const AcanKaydi &kayit() const { return m_kayit; }
-    void geriVer()
+    // Once: the keyboard in the thing (or, with bosOdak, nowhere) goes back by the rule.
+    bool geriVer(bool bosOdak)
     {
         auto *sey = static_cast<QWidget *>(parent());
-        if (!icinde(QApplication::focusWidget(), sey))
-            return;
+        QWidget *odak = QApplication::focusWidget();
+        if (!(odak ? icinde(odak, sey) : bosOdak) || (!m_kayit.acan && !m_kayit.yuva && !m_kayit.ust))
+            return false;
         const AcanKaydi k = m_kayit;
         m_kayit = {};
-        acanaDon(k);
+        return acanaDon(k) != nullptr;
     }
 
 protected:
@@ -140,7 +142,7 @@ protected:
         if (e->type() == QEvent::Show)
             kaydet();
         else if (e->type() == QEvent::Hide)
-            geriVer();
+            geriVer(false);
         return false;
     }
 
@@ -151,8 +153,7 @@ private:
         QWidget *acan = TMyButtonRect::SimdiBasilan();
         if (!acan || icinde(acan, sey) || acan->window() != sey->window())
             acan = sey->window()->focusWidget();
-        if (acan && !icinde(acan, sey))
-            m_kayit = acanKaydi(acan);
+        m_kayit = acan && !icinde(acan, sey) ? acanKaydi(acan) : AcanKaydi{};
     }
 
     AcanKaydi m_kayit;
@@ -744,11 +745,11 @@ void acaninaDonen(QWidget *sey)
         new TAcanBekcisi(sey);
 }
 
-void acaninaDonenGidiyor(QWidget *sey)
+bool acaninaDonenGidiyor(QWidget *sey)
 {
-    if (auto *b = sey ? sey->findChild<TAcanBekcisi *>(QLatin1String(TAcanBekcisi::kAd), Qt::FindDirectChildrenOnly)
-                      : nullptr)
-        b->geriVer();
+    auto *b = sey ? sey->findChild<TAcanBekcisi *>(QLatin1String(TAcanBekcisi::kAd), Qt::FindDirectChildrenOnly)
+                  : nullptr;
+    return b && b->geriVer(true);
 }
 
 } // namespace ui

@@ -46,8 +46,8 @@ void TPlusDialog::keyPressEvent(QKeyEvent *e)
 void TPlusDialog::showEvent(QShowEvent *e)
 {
     QWidget::showEvent(e);
-    // What opened it (the control pressed, else the focus it finds in its window: a dialog over a
-    // window the user is not in keeps that window's) was taken as it showed (ui::acaninaDonen);
+    // What opened it was taken as it showed (ui::acaninaDonen: the control pressed, else the focus
+    // it finds in its window, so a dialog over a window the user is not in keeps that window's);
     // the dialog takes the keyboard once it is built (the dialogs that choose their own first
     // control set it in their constructor).
     QMetaObject::invokeMethod(
@@ -80,7 +80,8 @@ TPlusDialog::TPlusDialog(TEkran *ekran_, QWidget *zemin_, const QString &id, con
     Rect1->setOpacity(dim);
     ui::DockLayout::place(Rect1, this, ui::Align::Contents);
     Rect1->installEventFilter(this);
-    // When it goes, the keyboard goes back to what opened it, by the rule of every screen.
+    // As it shows it takes what opened it; when it goes, the keyboard goes back there by the rule
+    // of every screen (ui::acanaDon).
     ui::acaninaDonen(this);
 
     ui::Clock &saat = yonetici ? yonetici->clock() : ekran_->clock();
@@ -97,7 +98,7 @@ TPlusDialog::TPlusDialog(TEkran *ekran_, QWidget *zemin_, const QString &id, con
 
 TPlusDialog::~TPlusDialog()
 {
-    ui::acaninaDonenGidiyor(this);
+    oncekiOdagaDon();
     m_timer1->stop();
     m_timerTekrar->stop();
     if (zemin)
@@ -150,6 +151,7 @@ void TPlusDialog::yerlesim()
 void TPlusDialog::yokEtBeni()
 {
     hide();
+    oncekiOdagaDon();
     if (yonetici)
         yonetici->YokEtBeni(this);
 }
@@ -182,17 +184,35 @@ void TPlusDialog::odagiAl()
     QWidget *odak = window()->focusWidget();
     if (odak && (odak == this || isAncestorOf(odak)))
         return;
+    if (odak && !m_oncekiOdak && !(yonetici && yonetici->arkadaMi(odak)))
+        m_oncekiOdak = odak;
     const QList<QWidget *> l = ui::dialogTabKontrolleri(this);
     (l.isEmpty() ? static_cast<QWidget *>(this) : l.first())->setFocus(Qt::OtherFocusReason);
 }
 
 bool TPlusDialog::focusNextPrevChild(bool next)
 {
-    // Hidden with the focus inside: it went back where it was as the dialog hid (ui::acaninaDonen).
+    // Hidden with the focus inside (Qt moves it on from here): it goes back where it was.
+    if (isHidden() && oncekiOdagaDon())
+        return true;
     if (!zeminiTutuyor())
         return QWidget::focusNextPrevChild(next);
     ui::dialogdaTab(this, next);
     return true;
+}
+
+bool TPlusDialog::oncekiOdagaDon()
+{
+    // Taken as the dialog took the keyboard, when nothing had it as the dialog showed.
+    const QPointer<QWidget> gec = m_oncekiOdak;
+    m_oncekiOdak.clear();
+    QWidget *odak = window()->focusWidget();
+    if (odak && odak != this && !isAncestorOf(odak))
+        return false; // the focus went elsewhere meanwhile
+    // The rule of every screen: back to what opened it, else the nearest on show where it stood.
+    if (ui::acaninaDonenGidiyor(this))
+        return true;
+    return gec && gec->window() == window() && ui::acanaDon(ui::acanKaydi(gec)) != nullptr;
 }
 
 // =============================================================================================

@@ -115,7 +115,12 @@ protected:
     std::unique_ptr<ui::Timer> m_timerTekrar;
 
 private:
+    // Gives the focus back to the control that had it when the dialog opened, where that control
+    // can take it and the focus is not elsewhere already. True when it moved.
+    bool oncekiOdagaDon();
+
     bool m_raporAlindi = false;
+    QPointer<QWidget> m_oncekiOdak; // the focus when the dialog opened
 };
 
 class TDialogYonetici : public QObject

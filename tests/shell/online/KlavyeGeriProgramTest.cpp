@@ -1,7 +1,7 @@
 // The keyboard goes back to what opened a thing, in the whole program against the local service,
 // offscreen, with the keyboard alone: the messenger's privacy options from the own-nick "Menü"
-// (closed with Escape and with their "Kapat") and its camera test give the keyboard back to "Menü",
-// not to the window's first control; the online search's results closed with Escape give it back
+// (closed with Escape and with their "Kapat") give the keyboard back to "Menü", not to the
+// window's first control (the camera test's case is with the camera's tests); the online search's results closed with Escape give it back
 // to "Online Olanlarda Ara", the messenger staying on its page.
 
 #include "tests/support/CanliProgramTesti.h"
@@ -119,7 +119,6 @@ TEST_F(KlavyeGeriProgramTest, TheOwnNickMenusDialogsGiveTheKeyboardBackToMenu)
     } durumlar[] = {
         {"privacy options, Escape", 50, QStringLiteral("frGYuzeyDialogPlus"), false},
         {"privacy options, Kapat", 50, QStringLiteral("frGYuzeyDialogPlus"), true},
-        {"camera test, Escape", 95, QStringLiteral("KameraDialogPlus"), false},
     };
     for (const auto &d : durumlar) {
         SCOPED_TRACE(d.ne);
