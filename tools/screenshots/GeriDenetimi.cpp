@@ -99,19 +99,20 @@ Deneme dene(QWidget *tus)
     yerlesin();
     static_cast<void>(QTest::qWaitFor([&] { return yeni() != nullptr; }, kAcilisBeklemesiMs));
     QWidget *acilan = yeni();
-    d.degisti = !tusG || !klavyeKontrolu(tusG);
+    // The screen is as it was drawn when the same widgets are on show again.
+    const auto degisti = [&] { return !tusG || gosterimdekiler(tusG) != once; };
     if (!acilan) {
         d.birakildi = QStringLiteral("klavye alan bir şey açmıyor");
-        d.degisti = true; // it may have done something else
+        d.degisti = degisti();
         return d;
     }
-    d.degisti = true;
     const QPointer<QWidget> acilanG(acilan);
     const QString acilanAdi = erisimAdi(acilan);
     QTest::keyClick(acilan, Qt::Key_Escape);
     const auto gitti = [&] { return !acilanG || !ui::gosterimdeOdaklanabilir(acilanG); };
     static_cast<void>(QTest::qWaitFor(gitti, kDonusBeklemesiMs));
     yerlesin();
+    d.degisti = true;
     if (!gitti()) {
         d.birakildi = QStringLiteral("Escape kapatmadı (kaçış denetiminin işi): ") + acilanAdi;
         return d;
@@ -129,6 +130,7 @@ Deneme dene(QWidget *tus)
     const bool tusGosterimde = tusG && klavyeKontrolu(tusG);
     d.ne = acilanAdi + QStringLiteral(" açıldı, Escape: klavye ") + nerede
            + (tusGosterimde ? QString() : QStringLiteral(" (açan gösterimde değil)"));
+    d.degisti = degisti();
     if (dondu())
         return d;
     d.kusur = tusGosterimde ? QStringLiteral("klavye açana dönmedi: ") + nerede

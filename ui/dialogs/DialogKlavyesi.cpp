@@ -122,12 +122,11 @@ public:
             kaydet();
     }
     const AcanKaydi &kayit() const { return m_kayit; }
-    // Once: the keyboard in the thing (or, with bosOdak, nowhere) goes back by the rule.
-    bool geriVer(bool bosOdak)
+    // Once: the keyboard in the thing (its window's, active or not) goes back by the rule.
+    bool geriVer()
     {
         auto *sey = static_cast<QWidget *>(parent());
-        QWidget *odak = QApplication::focusWidget();
-        if (!(odak ? icinde(odak, sey) : bosOdak) || (!m_kayit.acan && !m_kayit.yuva && !m_kayit.ust))
+        if (!icinde(sey->window()->focusWidget(), sey) || (!m_kayit.acan && !m_kayit.yuva && !m_kayit.ust))
             return false;
         const AcanKaydi k = m_kayit;
         m_kayit = {};
@@ -142,7 +141,7 @@ protected:
         if (e->type() == QEvent::Show)
             kaydet();
         else if (e->type() == QEvent::Hide)
-            geriVer(false);
+            geriVer();
         return false;
     }
 
@@ -749,7 +748,7 @@ bool acaninaDonenGidiyor(QWidget *sey)
 {
     auto *b = sey ? sey->findChild<TAcanBekcisi *>(QLatin1String(TAcanBekcisi::kAd), Qt::FindDirectChildrenOnly)
                   : nullptr;
-    return b && b->geriVer(true);
+    return b && b->geriVer();
 }
 
 } // namespace ui

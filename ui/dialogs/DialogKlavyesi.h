@@ -118,8 +118,8 @@ QWidget *acanaDon(const AcanKaydi &kayit);
 // then), and when it is hidden with the keyboard in it, it gives the keyboard back. A thing freed
 // while on show calls acaninaDonenGidiyor first.
 void acaninaDonen(QWidget *sey);
-// sey (acaninaDonen) goes now (freed, or hidden by its owner): the keyboard, when it is in sey or
-// nowhere, goes back by acanaDon. True when it went somewhere.
+// sey (acaninaDonen) goes now (freed, or hidden by its owner): the keyboard of its window, when it
+// is in sey, goes back by acanaDon. True when it went somewhere.
 bool acaninaDonenGidiyor(QWidget *sey);
 
 } // namespace ui

@@ -212,7 +212,10 @@ bool TPlusDialog::oncekiOdagaDon()
     // The rule of every screen: back to what opened it, else the nearest on show where it stood.
     if (ui::acaninaDonenGidiyor(this))
         return true;
-    return gec && gec->window() == window() && ui::acanaDon(ui::acanKaydi(gec)) != nullptr;
+    if (!gec || gec->window() != window() || !gec->isVisible() || !gec->isEnabled() || ui::erisimdeOrtulu(gec))
+        return false;
+    gec->setFocus(Qt::OtherFocusReason);
+    return true;
 }
 
 // =============================================================================================

@@ -601,7 +601,8 @@ TEST_F(MessengerKameraProgramTest, TheCameraTestClosedWithEscapeGivesTheKeyboard
 {
     ASSERT_NO_FATAL_FAILURE(messengerAc());
     QApplication::setActiveWindow(form.data());
-    const auto odak = [] { return QApplication::focusWidget(); };
+    // The window's own keyboard (the window need not be the active one for the test's keys).
+    const auto odak = [this] { return form->focusWidget(); };
     const auto kim = [](QWidget *w) {
         return w ? (w->objectName() + QLatin1Char(' ') + QLatin1String(w->metaObject()->className())).toStdString()
                  : std::string("(none)");

@@ -25,6 +25,7 @@
 #include "shell/frFaceConnectUyelik.h"
 #include "shell/frNicklerim.h"
 #include "shell/frTabUyeOlGuncelle.h"
+#include "tables/OfflineOyunMasasiYuzey.h"
 #include "tables/frOyunOzellikleriVeMasaAcma.h"
 #include "ui/base/Erisilebilirlik.h"
 #include "ui/base/LabelWidget.h"

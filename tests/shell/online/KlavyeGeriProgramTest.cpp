@@ -49,7 +49,8 @@ protected:
         panel = messengerPaneliAc([](TKelvozTazuOrtak &p) { return cevrimiciArkadaslar(p) == 7; });
         ASSERT_TRUE(panel);
     }
-    static QWidget *odak() { return QApplication::focusWidget(); }
+    // The main window's keyboard (the messenger's windows may be the active ones meanwhile).
+    QWidget *odak() const { return form ? form->focusWidget() : nullptr; }
     void tus(Qt::Key k) { QTest::keyClick(odak() ? odak() : form.data(), k); }
     static std::string kim(QWidget *w)
     {
@@ -74,6 +75,7 @@ protected:
     // yazi and Space on it.
     void kendiMenusundenSec(const QString &yazi)
     {
+        QApplication::setActiveWindow(form.data());
         QWidget *menu = panel->NickimBaslik()->MenuIkonu();
         menu->setFocus(Qt::TabFocusReason);
         ASSERT_EQ(odak(), menu) << kim(odak());
@@ -144,6 +146,7 @@ TEST_F(KlavyeGeriProgramTest, TheSearchResultsClosedWithEscapeGiveTheKeyboardBac
     ASSERT_TRUE(QTest::qWaitFor([&] { return panel->TabEkranIndis() == 2; }, kCap));
     TLyKisiEkle *sayfa = panel->KisiEkle();
     ASSERT_TRUE(sayfa);
+    QApplication::setActiveWindow(form.data());
     QWidget *ara = sayfa->OnlineAraButonu();
     ara->setFocus(Qt::TabFocusReason);
     ASSERT_EQ(odak(), ara) << kim(odak());
@@ -152,6 +155,7 @@ TEST_F(KlavyeGeriProgramTest, TheSearchResultsClosedWithEscapeGiveTheKeyboardBac
     ASSERT_TRUE(y);
     auto *arama = qobject_cast<TfrArama *>(y->getGorselNesne());
     ASSERT_TRUE(arama);
+    arama->iBayanClick(); // women
     arama->BAra->setFocus(Qt::TabFocusReason);
     tus(Qt::Key_Space);
     ASSERT_TRUE(klavyeIcindeAcildi(QStringLiteral("frOASonucYuzeyDialogPlus")));

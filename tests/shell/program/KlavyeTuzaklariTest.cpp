@@ -15,6 +15,7 @@
 #include "shell/OfflineMasaCercevesi.h"
 #include "shell/frGirisEkrani.h"
 #include "shell/frmOyun.h"
+#include "tables/OfflineOyunMasasiYuzey.h"
 #include "tables/OyunAltYapi.h"
 #include "tables/frOfflineOyunMenu.h"
 #include "tables/frOyunOzellikleriVeMasaAcma.h"
