@@ -480,11 +480,21 @@ void TDmMyDialog::odakGuncelle()
             // (a menu row pressed with the pointer or through assistive technology while the
             // keyboard was on another row); a row of a menu that closed as the row ran counts too,
             // the menu showing again for it.
-            // A control hidden with its screen by the press (a screen that came in its place) counts
-            // as well: it takes the keyboard back when its screen comes again.
+            // A control hidden with its screen by the press (a screen that came in its place, not a
+            // dialog that went) counts as well: it takes the keyboard back when its screen comes
+            // again.
+            const auto ekranlaGizli = [](const QWidget *w) {
+                if (w->isHidden())
+                    return false;
+                for (const QWidget *p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+                    if (dynamic_cast<const TMyDialogFrame *>(p))
+                        return false;
+                return true;
+            };
             if (QWidget *acan = TMyButtonRect::SimdiBasilan(); acan && odagiTutan == 0 && formda(acan)
-                && acan->window() == pencere && !acan->isHidden() && (acan->focusPolicy() & Qt::TabFocus)
-                && !birDialogda(acan))
+                && acan->window() == pencere
+                && (acan->isVisible() || ui::donenMenudeKapali(acan) || ekranlaGizli(acan))
+                && (acan->focusPolicy() & Qt::TabFocus) && !birDialogda(acan))
                 m_oncekiOdak = acan;
             m_oncekiOdakSahibi = m_oncekiOdak && m_oncekiOdak == m_devralanOdak ? m_devredenOdak : nullptr;
             oncekiKayit(this).kayit = ui::acanKaydi(m_oncekiOdak);

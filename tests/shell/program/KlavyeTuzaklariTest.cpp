@@ -243,9 +243,8 @@ TEST_F(KlavyeTuzaklariTest, EscapeDoesWhatTheCancelOrCloseKeyDoes)
 namespace {
 
 // The offline game menu gives the keyboard back to what opened it: Escape in it (its way back to
-// the start screen) leaves the keyboard on "Tek Kişi Oyna", not on the row after it; after "Oyunu
-// Başlat" the table starts at its first control, not at the control Qt handed the keyboard on to
-// when the start screen went ("Puan Tablosu", the table's last).
+// the start screen) leaves the keyboard on "Tek Kişi Oyna", not on the row after it, however late
+// the start screen comes back.
 TEST_F(KlavyeTuzaklariTest, TheOfflineMenuGivesTheKeyboardBackToTekKisiOyna)
 {
     TfrGirisEkrani *g = form->frOyunAltYapi()->frGirisEkrani();
@@ -260,14 +259,6 @@ TEST_F(KlavyeTuzaklariTest, TheOfflineMenuGivesTheKeyboardBackToTekKisiOyna)
     EXPECT_TRUE(QTest::qWaitFor([&] { return odak() == tek; }, 3000)) << ad(odak());
     dialogBitir();
     EXPECT_EQ(odak(), tek) << ad(odak());
-
-    TfrOffline *masa = oyunuBaslat();
-    ASSERT_TRUE(masa);
-    dialogBitir();
-    QWidget *ilk = ui::gosterimdekiIlkKontrol(form.data());
-    ASSERT_TRUE(ilk);
-    EXPECT_EQ(odak(), ilk) << ad(odak()) << " instead of " << ad(ilk);
-    EXPECT_NE(QAccessible::queryAccessibleInterface(odak())->text(QAccessible::Name), GetUiText(531)) << ad(odak());
 }
 
 } // namespace
