@@ -9,6 +9,7 @@
 #include "messenger/TeklifSatirListesi.h"
 #include "ui/base/RectWidget.h"
 #include "ui/controls/MyVertScrollBox.h"
+#include "ui/dialogs/DialogKlavyesi.h"
 #include "ui/plus/Ekran.h"
 
 #include <algorithm>
@@ -44,6 +45,12 @@ TfrAramaSonuclari::TfrAramaSonuclari(IMsnTeklifPaneli *KelvozTazu_, TEkran *ekra
     m_satirlar = std::make_unique<TTeklifSatirListesi>(Sb, m_s, [this] {
         if (Bsonraki->isHidden())
             BKapatClick();
+    });
+    // Escape only closes the page, the keyboard going back to what opened it: "Kapat" also takes
+    // the messenger to its contact list, which a key meant to go back must not do.
+    ui::iptalIslemiAta(this, [this] {
+        if (ekran)
+            ekran->YuzeyDialogPlusKapat(this);
     });
     const int w = ekran_ && ekran_->getDikeyEkranW() > 0 ? ekran_->getDikeyEkranW() : RoundToInt(320 * m_s);
     resize(w, RoundToInt(300 * m_s));

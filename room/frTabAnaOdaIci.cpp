@@ -54,7 +54,11 @@ TfrTabAnaOdaIci::TfrTabAnaOdaIci(IOdaKabuk &altYapi, IOdaEkranlari &ekranlar, QW
     LyAnaTabBasliklar->hide();
     // Over the table the strip covers the table's top edge: what it covers there is as out of
     // reach of assistive technology as of the pointer.
-    ui::erisimOrtusuKur(this, [this](const QWidget *w) { return SeritAltinda(w); });
+    // The rule lives as long as the screen itself: its owner goes first when the screen goes, so
+    // nothing asks a screen that is being freed (its children are freed after its own part).
+    auto *ortuSahibi = new QObject(this);
+    ortuSahibi->setObjectName(QStringLiteral("SeritOrtusu"));
+    ui::erisimOrtusuKur(ortuSahibi, [this](const QWidget *w) { return SeritAltinda(w); });
     LyTabAlan = new QWidget(this);
     SanalTablar[0] = new QWidget(LyTabAlan);
     SanalTablar[0]->setObjectName(QStringLiteral("LyMasalar"));
@@ -156,7 +160,11 @@ TfrTabAnaOdaIci::TfrTabAnaOdaIci(IOdaKabuk &altYapi, IOdaEkranlari &ekranlar, QW
     yerlesimAyarla();
 }
 
-TfrTabAnaOdaIci::~TfrTabAnaOdaIci() { DestroyOrtak(false); }
+TfrTabAnaOdaIci::~TfrTabAnaOdaIci()
+{
+    delete findChild<QObject *>(QStringLiteral("SeritOrtusu"), Qt::FindDirectChildrenOnly);
+    DestroyOrtak(false);
+}
 
 bool TfrTabAnaOdaIci::UyelikTeklifiGizli() const
 {

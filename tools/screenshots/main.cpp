@@ -10,6 +10,10 @@
 //   screenshots --kacis-tuzagi           the Escape check on its planted screens: passes only when
 //                                        it names the planted faults and nothing else
 //   screenshots --kaydirma [--only NAME] the slow-drag check (KaydirmaDenetimi.h) over every list
+//   screenshots --geri [--only NAME]     the keyboard-return check (GeriDenetimi.h) instead of pictures
+//   screenshots --geri-tuzagi            the keyboard-return check on its planted screen: passes only
+//                                        when it names the key whose panel does not give the
+//                                        keyboard back, and only that one
 //   screenshots --satirlar [--only NAME] the row-keyboard check (SatirKlavyesiDenetimi.h) over
 //                                        every list
 //
@@ -17,6 +21,7 @@
 // never reads or writes the real home folder.
 
 #include "tests/support/TestEklentiKlasoru.h"
+#include "tools/screenshots/GeriDenetimi.h"
 #include "tools/screenshots/KacisDenetimi.h"
 #include "tools/screenshots/KaydirmaDenetimi.h"
 #include "tools/screenshots/SatirKlavyesiDenetimi.h"
@@ -38,7 +43,8 @@ namespace {
 int kullanim()
 {
     std::fprintf(stderr, "usage: screenshots --out DIR [--only NAME] | --kacis [--only NAME] | --kacis-tuzagi | "
-                         "--kaydirma [--only NAME] | --satirlar [--only NAME]\n");
+                         "--kaydirma [--only NAME] | --satirlar [--only NAME] | --geri [--only NAME] | "
+                         "--geri-tuzagi\n");
     return 2;
 }
 
@@ -47,7 +53,7 @@ int kullanim()
 int main(int argc, char **argv)
 {
     QString outDir, only;
-    bool kacis = false, tuzak = false, kaydirma = false, satirKlavyesi = false;
+    bool kacis = false, tuzak = false, kaydirma = false, satirKlavyesi = false, geri = false, geriTuzagi = false;
     for (int i = 1; i < argc; ++i) {
         const QByteArray a = argv[i];
         if ((a == "--out" || a == "--only") && i + 1 < argc)
@@ -60,10 +66,14 @@ int main(int argc, char **argv)
             kaydirma = true;
         else if (a == "--satirlar")
             satirKlavyesi = true;
+        else if (a == "--geri")
+            geri = true;
+        else if (a == "--geri-tuzagi")
+            geriTuzagi = true;
         else
             return kullanim();
     }
-    if (outDir.isEmpty() && !kacis && !tuzak && !kaydirma && !satirKlavyesi)
+    if (outDir.isEmpty() && !kacis && !tuzak && !kaydirma && !satirKlavyesi && !geri && !geriTuzagi)
         return kullanim();
 
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -93,6 +103,17 @@ int main(int argc, char **argv)
         return tamam ? 0 : 1;
     }
 
+    if (geriTuzagi) {
+        // The check names the key whose panel leaves the keyboard elsewhere, and not its neighbour.
+        QTextStream log(stdout);
+        const QStringList k = screenshots::geriDenetimi(screenshots::geriTuzaklari(), QString(), log);
+        const bool tamam = k == screenshots::geriTuzagiKusurlari();
+        std::printf("planted screen: %s\n", tamam ? "the fault was named, and only it" : "WRONG");
+        for (const QString &s : k)
+            std::printf("  fault: %s\n", qPrintable(s));
+        return tamam ? 0 : 1;
+    }
+
     const auto &shots = screenshots::allShots();
     if (!only.isEmpty()) {
         bool var = false;
@@ -109,6 +130,17 @@ int main(int argc, char **argv)
         if (!k.isEmpty()) {
             std::fprintf(stderr, "screenshots: %d dialog(s) or panel(s) where Escape does not do what the cancel or "
                                  "close key does:\n", int(k.size()));
+            for (const QString &h : k)
+                std::fprintf(stderr, "  %s\n", qPrintable(h));
+        }
+        return k.isEmpty() ? 0 : 1;
+    }
+    if (geri) {
+        QTextStream log(stdout);
+        const QStringList k = screenshots::geriDenetimi(shots, only, log);
+        if (!k.isEmpty()) {
+            std::fprintf(stderr, "screenshots: %d key(s) whose dialog, page or menu does not give the keyboard back:\n",
+                         int(k.size()));
             for (const QString &h : k)
                 std::fprintf(stderr, "  %s\n", qPrintable(h));
         }

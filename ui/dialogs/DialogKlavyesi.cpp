@@ -1,6 +1,8 @@
 #include "ui/dialogs/DialogKlavyesi.h"
 
 #include "ui/base/Erisilebilirlik.h"
+#include "ui/controls/MyButtonRect.h"
+#include "ui/controls/MyVertScrollBox.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -102,6 +104,122 @@ private:
     explicit TBirakmaYutucu(QObject *app) : QObject(app) {}
 };
 
+bool icinde(const QWidget *w, const QWidget *alan);
+
+// Kept as a child of a thing that gives the keyboard back to what opened it (acaninaDonen): what
+// opened it, taken as it shows; it gives the keyboard back when the thing is hidden with the
+// keyboard in it (before Qt hands the keyboard on to the next control of the window).
+class TAcanBekcisi : public QObject
+{
+public:
+    static constexpr const char *kAd = "dedo_acan";
+
+    explicit TAcanBekcisi(QWidget *sey) : QObject(sey)
+    {
+        setObjectName(QLatin1String(kAd));
+        sey->installEventFilter(this);
+        if (sey->isVisible())
+            kaydet();
+    }
+    const AcanKaydi &kayit() const { return m_kayit; }
+    // Once: the keyboard in the thing (its window's, active or not) goes back by the rule.
+    bool geriVer()
+    {
+        auto *sey = static_cast<QWidget *>(parent());
+        if (!icinde(sey->window()->focusWidget(), sey) || (!m_kayit.acan && !m_kayit.yuva && !m_kayit.ust))
+            return false;
+        const AcanKaydi k = m_kayit;
+        m_kayit = {};
+        return acanaDon(k) != nullptr;
+    }
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (o != parent())
+            return false;
+        if (e->type() == QEvent::Show)
+            kaydet();
+        else if (e->type() == QEvent::Hide)
+            geriVer();
+        return false;
+    }
+
+private:
+    void kaydet()
+    {
+        auto *sey = static_cast<QWidget *>(parent());
+        QWidget *acan = TMyButtonRect::SimdiBasilan();
+        if (!acan || icinde(acan, sey) || acan->window() != sey->window())
+            acan = sey->window()->focusWidget();
+        m_kayit = acan && !icinde(acan, sey) ? acanKaydi(acan) : AcanKaydi{};
+    }
+
+    AcanKaydi m_kayit;
+};
+
+// Gives the keyboard to a control hidden with its screen when that screen comes again, unless the
+// user pressed a key or the pointer meanwhile. One control waits at a time.
+class TDonusBekcisi : public QObject
+{
+public:
+    static void bekle(QWidget *w)
+    {
+        QCoreApplication *app = QCoreApplication::instance();
+        if (!app || !w)
+            return;
+        static QPointer<TDonusBekcisi> tek;
+        if (!tek)
+            tek = new TDonusBekcisi(app);
+        if (tek->m_bekleyen)
+            tek->m_bekleyen->removeEventFilter(tek);
+        tek->m_bekleyen = w;
+        w->installEventFilter(tek);
+        app->installEventFilter(tek);
+    }
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        switch (e->type()) {
+        case QEvent::KeyPress:
+        case QEvent::MouseButtonPress:
+        case QEvent::TouchBegin:
+            birak();
+            break;
+        case QEvent::Show:
+            if (o == m_bekleyen.data())
+                // Once the screen that shows it has settled its own keyboard in this turn.
+                QMetaObject::invokeMethod(
+                        this,
+                        [this, w = QPointer<QWidget>(m_bekleyen)] {
+                            if (!w || w != m_bekleyen)
+                                return;
+                            birak();
+                            if (gosterimdeOdaklanabilir(w) && !erisimdeOrtulu(w))
+                                w->setFocus(Qt::OtherFocusReason);
+                        },
+                        Qt::QueuedConnection);
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    explicit TDonusBekcisi(QObject *app) : QObject(app) {}
+    void birak()
+    {
+        if (m_bekleyen)
+            m_bekleyen->removeEventFilter(this);
+        m_bekleyen.clear();
+        QCoreApplication::instance()->removeEventFilter(this);
+    }
+
+    QPointer<QWidget> m_bekleyen;
+};
+
 // Kept as a child of a popup or menu (menuKatmani): how it closes, what opened it, and when it was
 // last shown (the innermost of two menus on show is the one shown last). It answers Escape inside
 // the menu itself; a dialog or panel holding it asks for it (menuyuKapat) before its own key.
@@ -121,22 +239,25 @@ public:
     {
         m_kapat = std::move(kapat);
         m_acan = acan;
+        if (acan)
+            m_kayit = acanKaydi(acan);
     }
     quint64 sira() const { return m_sira; }
+    const AcanKaydi &kayit() const { return m_kayit; }
     // Closes the menu alone; the keyboard that was in it goes to what opened it.
     void kapat()
     {
         const QPointer<QWidget> menu(static_cast<QWidget *>(parent()));
         const bool icerideydi = icindeMi(QApplication::focusWidget(), menu);
-        const QPointer<QWidget> acan(m_acan);
+        const AcanKaydi kayit = m_kayit;
         if (m_kapat) {
             const std::function<void()> kapat = m_kapat; // it may free the menu, and this with it
             kapat();
         }
         if (menu && menu->isVisible())
             menu->hide(); // no closer, or one that left it up: it goes all the same
-        if (icerideydi && acan && gosterimdeOdaklanabilir(acan))
-            acan->setFocus(Qt::OtherFocusReason);
+        if (icerideydi && kayit.acan && !icindeMi(QApplication::focusWidget(), kayit.acan))
+            acanaDon(kayit);
     }
 
 protected:
@@ -146,6 +267,15 @@ protected:
             return false;
         if (e->type() == QEvent::Show) {
             m_sira = ++s_sayac;
+            if (m_acan)
+                m_kayit = acanKaydi(m_acan);
+            return false;
+        }
+        // Hidden with the keyboard in it, however it closed (a row that ran, its key pressed
+        // again): the keyboard goes to what opened it, never on to the window's next control.
+        if (e->type() == QEvent::Hide) {
+            if (m_acan && icindeMi(QApplication::focusWidget(), static_cast<QWidget *>(o)))
+                acanaDon(m_kayit);
             return false;
         }
         if (e->type() != QEvent::KeyPress)
@@ -165,6 +295,7 @@ private:
     static inline quint64 s_sayac = 0;
     std::function<void()> m_kapat;
     QPointer<QWidget> m_acan;
+    AcanKaydi m_kayit;
     quint64 m_sira = 0;
 };
 
@@ -491,6 +622,133 @@ bool iptalTusunaBas(QWidget *alan, IptalArama arama)
         && gosterimdeOdaklanabilir(tusG) && (tusG->focusPolicy() & Qt::TabFocus))
         tusG->setFocus(Qt::OtherFocusReason);
     return true;
+}
+
+namespace {
+
+// What opened the innermost thing that holds w (a menu or a thing of acaninaDonen), or null.
+const AcanKaydi *tutanKaydi(const QWidget *w)
+{
+    for (const QWidget *p = w ? w->parentWidget() : nullptr; p; p = p->parentWidget()) {
+        if (const TMenuBekcisi *b = menuBekcisi(p); b && b->kayit().acan)
+            return &b->kayit();
+        if (const auto *b = p->findChild<TAcanBekcisi *>(QLatin1String(TAcanBekcisi::kAd), Qt::FindDirectChildrenOnly))
+            return &b->kayit();
+        if (p->isWindow())
+            break;
+    }
+    return nullptr;
+}
+
+// A chain of things opened one from another is short; the bound only guards a loop.
+constexpr int kEnFazlaZincir = 8;
+
+bool klavyeAlir(QWidget *w) { return (w->focusPolicy() & Qt::TabFocus) && gosterimdeOdaklanabilir(w); }
+
+// The control on show under yuva that takes the keyboard nearest to yer (in the window's
+// coordinates), or null.
+QWidget *enYakini(QWidget *yuva, const QRect &yer)
+{
+    QWidget *en = nullptr;
+    qint64 enUzak = 0;
+    const QList<QWidget *> l = yuva->findChildren<QWidget *>();
+    int sayac = 0;
+    for (QWidget *c : l) {
+        if (++sayac > kEnFazlaTaranan)
+            break;
+        if (c->focusProxy() || !klavyeAlir(c))
+            continue;
+        const QPoint m = QRect(c->mapTo(c->window(), QPoint(0, 0)), c->size()).center() - yer.center();
+        const qint64 uzak = qint64(m.x()) * m.x() + qint64(m.y()) * m.y();
+        if (!en || uzak < enUzak) {
+            en = c;
+            enUzak = uzak;
+        }
+    }
+    return en;
+}
+
+} // namespace
+
+AcanKaydi acanKaydi(QWidget *acan)
+{
+    QWidget *w = acan;
+    const AcanKaydi *t = nullptr;
+    for (int i = 0; w && i < kEnFazlaZincir; ++i) {
+        t = tutanKaydi(w);
+        if (w->isVisible() || donenMenudeKapali(w) || !t || !t->acan || t->acan == w)
+            break;
+        w = t->acan; // in a thing that went: what opened that one
+        t = nullptr;
+    }
+    AcanKaydi k;
+    if (!w)
+        return k;
+    k.acan = w;
+    k.yuva = w->parentWidget();
+    k.yer = QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size());
+    if (t && t->acan != w)
+        k.ust = std::make_shared<const AcanKaydi>(*t);
+    return k;
+}
+
+QWidget *acanaDon(const AcanKaydi &kayit)
+{
+    const AcanKaydi *k = &kayit;
+    QWidget *pencere = nullptr;
+    for (int i = 0; i < kEnFazlaZincir; ++i) {
+        QWidget *w = k->acan.data();
+        if (w) {
+            pencere = w->window();
+            donenMenuyuAc(w);
+            TMyVertScrollBox::GorunumeGetir(w);
+            if (klavyeAlir(w)) {
+                w->setFocus(Qt::OtherFocusReason);
+                return w;
+            }
+        } else if (k->yuva) {
+            pencere = k->yuva->window();
+        }
+        QWidget *yuva = w ? (w->isHidden() || w->isVisible() ? w->parentWidget() : nullptr) : k->yuva.data();
+        // Gone, hidden alone, greyed or covered: the nearest control on show where it stood, in
+        // the part of the screen that held it while that is on show.
+        if (yuva && yuva->isVisible())
+            for (QWidget *p = yuva; p; p = p->isWindow() ? nullptr : p->parentWidget())
+                if (QWidget *y = enYakini(p, k->yer)) {
+                    y->setFocus(Qt::OtherFocusReason);
+                    return y;
+                }
+        // Its part of the screen went with the thing that held it: what opened that one.
+        if (k->ust) {
+            k = k->ust.get();
+            continue;
+        }
+        // Hidden with its screen: the screen in its place starts at its first control, and the
+        // control takes the keyboard back when its screen comes again.
+        if (w && !w->isHidden() && !w->isVisible())
+            TDonusBekcisi::bekle(w);
+        break;
+    }
+    if (!pencere)
+        pencere = QApplication::activeWindow();
+    if (QWidget *ilk = gosterimdekiIlkKontrol(pencere)) {
+        ilk->setFocus(Qt::OtherFocusReason);
+        return ilk;
+    }
+    return nullptr;
+}
+
+void acaninaDonen(QWidget *sey)
+{
+    if (sey && !sey->findChild<TAcanBekcisi *>(QLatin1String(TAcanBekcisi::kAd), Qt::FindDirectChildrenOnly))
+        new TAcanBekcisi(sey);
+}
+
+bool acaninaDonenGidiyor(QWidget *sey)
+{
+    auto *b = sey ? sey->findChild<TAcanBekcisi *>(QLatin1String(TAcanBekcisi::kAd), Qt::FindDirectChildrenOnly)
+                  : nullptr;
+    return b && b->geriVer();
 }
 
 } // namespace ui

@@ -10,10 +10,12 @@
 // key. Main thread.
 
 #include <QList>
+#include <QPointer>
+#include <QRect>
+#include <QWidget>
 
 #include <functional>
-
-class QWidget;
+#include <memory>
 
 namespace ui {
 
@@ -88,5 +90,36 @@ enum class IptalArama { Adli, AdliVeTaninan };
 // when it did one of them. A panel that went from show with the keyboard
 // in it gives the keyboard to the key (the key that opens it again) when that is on show.
 bool iptalTusunaBas(QWidget *alan, IptalArama arama = IptalArama::AdliVeTaninan);
+
+// What opened a thing that comes over or in place of part of a screen (a dialog, a page, a menu):
+// the control, the part of the screen that held it and where it stood in its window then.
+struct AcanKaydi
+{
+    QPointer<QWidget> acan;
+    QPointer<QWidget> yuva;
+    QRect yer;
+    // What opened the thing that held acan then, kept should that thing go with acan.
+    std::shared_ptr<const AcanKaydi> ust;
+};
+// The record of acan as a thing it opened comes. A control of a thing that went (the row of a menu
+// that closed as it ran, a waiting note the answer replaced) hands on what opened that thing.
+AcanKaydi acanKaydi(QWidget *acan);
+// The one rule of where the keyboard goes when a thing goes (a dialog, a page or a menu), whatever
+// closed it and however late: back to the control that opened it when that is on show (a menu that
+// closes as its row runs showing again for it, a list bringing the row into view); where that
+// control lies in a thing that went too, to what opened that one; where it is gone, to the control
+// on show nearest to where it stood, in the part of the screen that held it; where a screen that
+// came in place of its own holds the window, to that screen's first control on show, and back to
+// the control when its screen comes again before the user presses anything. Returns the control
+// that took the keyboard (null: none).
+QWidget *acanaDon(const AcanKaydi &kayit);
+// Makes sey a thing that gives the keyboard back to what opened it by acanaDon: as it shows it
+// takes what opened it (the control whose press shows it, else the control with the keyboard
+// then), and when it is hidden with the keyboard in it, it gives the keyboard back. A thing freed
+// while on show calls acaninaDonenGidiyor first.
+void acaninaDonen(QWidget *sey);
+// sey (acaninaDonen) goes now (freed, or hidden by its owner): the keyboard of its window, when it
+// is in sey, goes back by acanaDon. True when it went somewhere.
+bool acaninaDonenGidiyor(QWidget *sey);
 
 } // namespace ui

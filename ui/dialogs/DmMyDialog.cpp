@@ -19,6 +19,26 @@
 #include <QThread>
 
 
+namespace {
+
+// Kept as a child of the dialog module: where the control the keyboard goes back to stood when the
+// first blocking dialog came (ui::acanKaydi), for the rule of every screen (ui::acanaDon).
+class TOncekiKayit : public QObject
+{
+public:
+    static constexpr const char *kAd = "dedo_onceki_odak";
+    explicit TOncekiKayit(QObject *sahibi) : QObject(sahibi) { setObjectName(QLatin1String(kAd)); }
+    ui::AcanKaydi kayit;
+};
+
+TOncekiKayit &oncekiKayit(QObject *modul)
+{
+    auto *k = modul->findChild<TOncekiKayit *>(QLatin1String(TOncekiKayit::kAd), Qt::FindDirectChildrenOnly);
+    return k ? *k : *new TOncekiKayit(modul);
+}
+
+} // namespace
+
 TDmMyDialog::TDmMyDialog(QWidget *mainFrm, TMyKlavyeYokEtFrame *klavye, double xcarpan, double ycarpan,
                          int DikeyScW, int DikeyScH, quint8 dilindis, bool yataycalis, ui::Clock &clock,
                          TPlatForm platform)
@@ -461,11 +481,24 @@ void TDmMyDialog::odakGuncelle()
             // (a menu row pressed with the pointer or through assistive technology while the
             // keyboard was on another row); a row of a menu that closed as the row ran counts too,
             // the menu showing again for it.
+            // A control hidden with its screen by the press (a screen that came in its place, not a
+            // dialog that went) counts as well: it takes the keyboard back when its screen comes
+            // again.
+            const auto ekranlaGizli = [](const QWidget *w) {
+                if (w->isHidden())
+                    return false;
+                for (const QWidget *p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+                    if (dynamic_cast<const TMyDialogFrame *>(p))
+                        return false;
+                return true;
+            };
             if (QWidget *acan = TMyButtonRect::SimdiBasilan(); acan && odagiTutan == 0 && formda(acan)
-                && acan->window() == pencere && (acan->isVisible() || ui::donenMenudeKapali(acan))
+                && acan->window() == pencere
+                && (acan->isVisible() || ui::donenMenudeKapali(acan) || ekranlaGizli(acan))
                 && (acan->focusPolicy() & Qt::TabFocus) && !birDialogda(acan))
                 m_oncekiOdak = acan;
             m_oncekiOdakSahibi = m_oncekiOdak && m_oncekiOdak == m_devralanOdak ? m_devredenOdak : nullptr;
+            oncekiKayit(this).kayit = ui::acanKaydi(m_oncekiOdak);
         }
         // A dialog that is covered keeps the control the user was on; on top again it gets it
         // back (else the keyboard goes to its first control when it is elsewhere).
@@ -483,22 +516,24 @@ void TDmMyDialog::odakGuncelle()
         }
     } else if (m_odakKayitli) {
         m_odakKayitli = false;
-        // Back where it was when that control is still on show, a menu that closed showing it
-        // again and a list that scrolled it out of view meanwhile bringing it back (the row that
-        // opened the dialog, when it only passed the keyboard on by waiting disabled); else the
-        // screen's first control on show takes it (never a control of a screen that went, or of
-        // no size).
+        // The row that opened the dialog when it only passed the keyboard on by waiting disabled
+        // and is on show again (a menu that closed showing it again, a list bringing it back
+        // into view); else where the keyboard was, by the rule of every screen (ui::acanaDon);
+        // with the keyboard nowhere before, the screen's first control on show.
         const auto gosterimde = [](QWidget *k) {
             ui::donenMenuyuAc(k);
             TMyVertScrollBox::GorunumeGetir(k);
             return ui::gosterimdeOdaklanabilir(k);
         };
-        QWidget *w = m_oncekiOdakSahibi && gosterimde(m_oncekiOdakSahibi) ? m_oncekiOdakSahibi.data()
-                                                                            : m_oncekiOdak.data();
+        QWidget *sahibi = m_oncekiOdakSahibi.data();
+        const ui::AcanKaydi kayit = oncekiKayit(this).kayit;
         m_oncekiOdak.clear();
         m_oncekiOdakSahibi.clear();
-        if (gosterimde(w))
-            w->setFocus(Qt::OtherFocusReason);
+        oncekiKayit(this).kayit = {};
+        if (sahibi && gosterimde(sahibi))
+            sahibi->setFocus(Qt::OtherFocusReason);
+        else if ((kayit.acan || kayit.yuva) && pencere->isActiveWindow())
+            ui::acanaDon(kayit); // the one rule of every screen
         else
             odagiGosterimdekineVer();
     }

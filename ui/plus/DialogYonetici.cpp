@@ -47,11 +47,10 @@ void TPlusDialog::keyPressEvent(QKeyEvent *e)
 void TPlusDialog::showEvent(QShowEvent *e)
 {
     QWidget::showEvent(e);
-    // The focus it finds in its window is where it returns (a dialog over a window the user is
-    // not in keeps that window's, not the one of the window he is in); the dialog takes it once
-    // it is built (the dialogs that choose their own first control set it in their constructor).
-    if (QWidget *odak = window()->focusWidget(); odak && odak != this && !isAncestorOf(odak))
-        m_oncekiOdak = odak;
+    // What opened it was taken as it showed (ui::acaninaDonen: the control pressed, else the focus
+    // it finds in its window, so a dialog over a window the user is not in keeps that window's);
+    // the dialog takes the keyboard once it is built (the dialogs that choose their own first
+    // control set it in their constructor).
     QMetaObject::invokeMethod(
             this,
             [this] {
@@ -82,6 +81,9 @@ TPlusDialog::TPlusDialog(TEkran *ekran_, QWidget *zemin_, const QString &id, con
     Rect1->setOpacity(dim);
     ui::DockLayout::place(Rect1, this, ui::Align::Contents);
     Rect1->installEventFilter(this);
+    // As it shows it takes what opened it; when it goes, the keyboard goes back there by the rule
+    // of every screen (ui::acanaDon).
+    ui::acaninaDonen(this);
 
     ui::Clock &saat = yonetici ? yonetici->clock() : ekran_->clock();
     m_timer1 = saat.createTimer(this);
@@ -203,14 +205,18 @@ bool TPlusDialog::focusNextPrevChild(bool next)
 
 bool TPlusDialog::oncekiOdagaDon()
 {
-    QWidget *w = m_oncekiOdak.data();
+    // Taken as the dialog took the keyboard, when nothing had it as the dialog showed.
+    const QPointer<QWidget> gec = m_oncekiOdak;
     m_oncekiOdak.clear();
-    if (!w || w->window() != window() || !w->isVisible() || !w->isEnabled() || ui::erisimdeOrtulu(w))
-        return false;
     QWidget *odak = window()->focusWidget();
     if (odak && odak != this && !isAncestorOf(odak))
         return false; // the focus went elsewhere meanwhile
-    w->setFocus(Qt::OtherFocusReason);
+    // The rule of every screen: back to what opened it, else the nearest on show where it stood.
+    if (ui::acaninaDonenGidiyor(this))
+        return true;
+    if (!gec || gec->window() != window() || !gec->isVisible() || !gec->isEnabled() || ui::erisimdeOrtulu(gec))
+        return false;
+    gec->setFocus(Qt::OtherFocusReason);
     return true;
 }
 

@@ -721,3 +721,45 @@ TEST_F(MessengerSessizKameraTest, ACameraWithNoPictureIsToldAsNoneAfterItsTime)
     soru->Cevapla(drTamam);
     ASSERT_TRUE(QTest::qWaitFor([&] { return kameraKaydi().count(QStringLiteral("presence 0")) == 2; }, kCap));
 }
+
+namespace {
+
+// The camera test opened with the keyboard from the own-nick "Menü" (Space on it, Down to "Kamera
+// Testi", Space) and closed with Escape gives the keyboard back to "Menü", not to the window's
+// first control (the room's "Oda" tab).
+TEST_F(MessengerKameraProgramTest, TheCameraTestClosedWithEscapeGivesTheKeyboardBackToMenu)
+{
+    ASSERT_NO_FATAL_FAILURE(messengerAc());
+    QApplication::setActiveWindow(form.data());
+    // The window's own keyboard (the window need not be the active one for the test's keys).
+    const auto odak = [this] { return form->focusWidget(); };
+    const auto kim = [](QWidget *w) {
+        return w ? (w->objectName() + QLatin1Char(' ') + QLatin1String(w->metaObject()->className())).toStdString()
+                 : std::string("(none)");
+    };
+    QWidget *menu = panel->NickimBaslik()->MenuIkonu();
+    menu->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(odak(), menu) << kim(odak());
+    QTest::keyClick(menu, Qt::Key_Space);
+    TMyPopUp *p = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        p = panel->NickimBaslik()->Popup();
+        return p && p->isVisible() && odak() && p->isAncestorOf(odak());
+    }, kCap)) << kim(odak());
+    QWidget *satir = p->Eleman(800 + int(panel->KendiMenuSecenekleri().indexOf(Msn(95))));
+    ASSERT_TRUE(satir);
+    for (int n = 0; n < 20 && odak() != satir; ++n)
+        QTest::keyClick(odak(), Qt::Key_Down);
+    ASSERT_EQ(odak(), satir) << kim(odak());
+    QTest::keyClick(satir, Qt::Key_Space);
+    TfrYuzeyDialogPlus *d = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        d = dialog<TfrYuzeyDialogPlus>(QStringLiteral("KameraDialogPlus"));
+        return d && d->isVisible() && odak() && d->isAncestorOf(odak());
+    }, kCap)) << kim(odak());
+    QTest::keyClick(odak(), Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog<TfrYuzeyDialogPlus>(QStringLiteral("KameraDialogPlus")); }, kCap));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return odak() == menu; }, kCap)) << kim(odak());
+}
+
+} // namespace

@@ -21,6 +21,7 @@
 #include "shell/frmOyun.h"
 #include "tables/OyunAltYapi.h"
 #include "ui/base/Erisilebilirlik.h"
+#include "ui/controls/ImageButtons.h"
 #include "ui/controls/MyButtonRect.h"
 #include "ui/dialogs/DmMyDialog.h"
 

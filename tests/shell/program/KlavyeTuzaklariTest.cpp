@@ -15,6 +15,7 @@
 #include "shell/OfflineMasaCercevesi.h"
 #include "shell/frGirisEkrani.h"
 #include "shell/frmOyun.h"
+#include "tables/OfflineOyunMasasiYuzey.h"
 #include "tables/OyunAltYapi.h"
 #include "tables/frOfflineOyunMenu.h"
 #include "tables/frOyunOzellikleriVeMasaAcma.h"
@@ -235,6 +236,29 @@ TEST_F(KlavyeTuzaklariTest, EscapeDoesWhatTheCancelOrCloseKeyDoes)
         EXPECT_TRUE(d.sonra());
         EXPECT_TRUE(form->frOffline());
     }
+}
+
+} // namespace
+
+namespace {
+
+// The offline game menu gives the keyboard back to what opened it: Escape in it (its way back to
+// the start screen) leaves the keyboard on "Tek Kişi Oyna", not on the row after it, however late
+// the start screen comes back.
+TEST_F(KlavyeTuzaklariTest, TheOfflineMenuGivesTheKeyboardBackToTekKisiOyna)
+{
+    TfrGirisEkrani *g = form->frOyunAltYapi()->frGirisEkrani();
+    ASSERT_TRUE(g && g->SutunButonu(0));
+    QWidget *tek = g->SutunButonu(0);
+    tek->setFocus(Qt::TabFocusReason);
+    tus(Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menu() != nullptr && odak() && menu()->isAncestorOf(odak()); }, 5000))
+            << ad(odak());
+    tus(Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->frOffline() == nullptr && tek->isVisible(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return odak() == tek; }, 3000)) << ad(odak());
+    dialogBitir();
+    EXPECT_EQ(odak(), tek) << ad(odak());
 }
 
 } // namespace
