@@ -60,7 +60,7 @@ private:
     QPointer<QWidget> m_metin;
 };
 
-TSoruBekcisi *bekci(const QWidget *w)
+TSoruBekcisi *soruBekcisi(const QWidget *w)
 {
     if (!w)
         return nullptr;
@@ -76,7 +76,7 @@ void sorulmamisSoru(QWidget *soru, QWidget *metin, int dil)
 {
     if (!soru || !metin || (metin != soru && !soru->isAncestorOf(metin)))
         return;
-    TSoruBekcisi *b = bekci(soru);
+    TSoruBekcisi *b = soruBekcisi(soru);
     if (!b)
         b = new TSoruBekcisi(soru);
     b->metinAta(metin);
@@ -94,7 +94,7 @@ QWidget *sorulmamisSoruMetni(const QWidget *dialog)
 {
     if (!dialog)
         return nullptr;
-    TSoruBekcisi *b = bekci(dialog);
+    TSoruBekcisi *b = soruBekcisi(dialog);
     if (!b) {
         // The screen a dialog hosts, at any depth.
         const QList<QObject *> l = dialog->findChildren<QObject *>(QLatin1String(TSoruBekcisi::kAd));
