@@ -458,11 +458,10 @@ void TDmMyDialog::odakGuncelle()
             m_oncekiOdak = odagiTutan != 0 ? nullptr : odak;
             // The control whose press opens the dialog takes the keyboard back when it goes
             // (a menu row pressed with the pointer or through assistive technology while the
-            // keyboard was on another row); a row of a menu that closed as the row ran counts too,
-            // the menu showing again for it.
+            // keyboard was on another row).
             if (QWidget *acan = TMyButtonRect::SimdiBasilan(); acan && odagiTutan == 0 && formda(acan)
-                && acan->window() == pencere && (acan->isVisible() || ui::donenMenudeKapali(acan))
-                && (acan->focusPolicy() & Qt::TabFocus) && !birDialogda(acan))
+                && acan->window() == pencere && acan->isVisible() && (acan->focusPolicy() & Qt::TabFocus)
+                && !birDialogda(acan))
                 m_oncekiOdak = acan;
             m_oncekiOdakSahibi = m_oncekiOdak && m_oncekiOdak == m_devralanOdak ? m_devredenOdak : nullptr;
         }
@@ -482,13 +481,11 @@ void TDmMyDialog::odakGuncelle()
         }
     } else if (m_odakKayitli) {
         m_odakKayitli = false;
-        // Back where it was when that control is still on show, a menu that closed showing it
-        // again and a list that scrolled it out of view meanwhile bringing it back (the row that
-        // opened the dialog, when it only passed the keyboard on by waiting disabled); else the
-        // screen's first control on show takes it (never a control of a screen that went, or of
-        // no size).
+        // Back where it was when that control is still on show, a list that scrolled it out of
+        // view meanwhile bringing it back (the row that opened the dialog, when it only passed
+        // the keyboard on by waiting disabled); else the screen's first control on show takes it
+        // (never a control of a screen that went, or of no size).
         const auto gosterimde = [](QWidget *k) {
-            ui::donenMenuyuAc(k);
             TMyVertScrollBox::GorunumeGetir(k);
             return ui::gosterimdeOdaklanabilir(k);
         };
