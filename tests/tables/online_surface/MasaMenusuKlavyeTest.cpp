@@ -2,7 +2,8 @@
 // "Davet Et", also refused as a hint to a user who does not own the table) closes the menu, and
 // the room's tab headers the top-left "Menü" showed with it, for good: when Escape closes what the
 // row opened, nothing of the menu is on show again and the keyboard is on the key that opened
-// the menu; that key opens it again with one press.
+// the menu; that key opens it again with one press. The room's tab headers shown with the menu
+// are in its Tab round, and Escape on one closes the menu and the headers alike.
 
 #include "tests/tables/online_surface/OnlineSurfaceFixture.h"
 
@@ -12,6 +13,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QPushButton>
 #include <QTest>
 
 #include <string>
@@ -97,4 +99,40 @@ TEST(MasaMenusuKlavyesi, ARowsDialogOrHintLeavesTheMenuClosedWithTheKeyboardOnTh
         EXPECT_TRUE(menu->isVisible()) << "the key that opened the menu does not open it again";
         EXPECT_EQ(m.oda->sekmeler, sekmeli);
     }
+}
+
+TEST(MasaMenusuKlavyesi, TheRoomsTabHeadersShownWithTheMenuAreInItsTabRoundAndEscapeThereClosesBoth)
+{
+    OnlineMasa m(true);
+    m.DortOyuncu();
+    QApplication::setActiveWindow(&m.kabuk.ana);
+    // The room's row of tab headers, at the top left of the window.
+    QWidget serit(&m.kabuk.ana);
+    serit.setGeometry(60, 0, 300, 40);
+    auto *oda = new QPushButton(QStringLiteral("Oda"), &serit);
+    oda->setGeometry(0, 0, 100, 40);
+    auto *masa = new QPushButton(QStringLiteral("Masa - 5"), &serit);
+    masa->setGeometry(110, 0, 100, 40);
+    serit.show();
+    serit.raise();
+    m.oda->serit = &serit;
+    QWidget *ikon = m.y->solUstIkon();
+    ikon->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(ikon, Qt::Key_Space);
+    QWidget *menu = m.y->masaMenusu();
+    ASSERT_TRUE(menu && menu->isVisible() && m.oda->sekmeler);
+    QList<QWidget *> duraklar;
+    for (int i = 0; i < 16; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget *w = QApplication::focusWidget();
+        ASSERT_TRUE(w && (menu->isAncestorOf(w) || serit.isAncestorOf(w))) << menuOdagiKim(w);
+        duraklar << w;
+    }
+    EXPECT_TRUE(duraklar.contains(oda) && duraklar.contains(masa));
+    // Escape on a header closes the menu and the headers; the keyboard goes to "Menü".
+    oda->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(oda, Qt::Key_Escape);
+    EXPECT_FALSE(menu->isVisible());
+    EXPECT_FALSE(m.oda->sekmeler);
+    EXPECT_EQ(QApplication::focusWidget(), ikon) << menuOdagiKim(QApplication::focusWidget());
 }
