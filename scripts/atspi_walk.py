@@ -1906,24 +1906,30 @@ def top_list_by_keyboard(a):
 def table_by_keyboard(a):
     """The table with the keyboard: Tab over the table with its menu open stops only on what is on
     show and named; Escape closes the score table, "Masa Özellikleri" and the invitation list. A
-    dialog one of the menu's rows opened gives the keyboard back to that row, the menu (which
-    closed as the row ran) on show again; the "Menü" key that opened it closes it at the end."""
+    row of the menu that opens a dialog closes the menu, and the room's tab headers shown with it,
+    for good: when the dialog goes neither is on show again and the keyboard is on the "Menü" key
+    that opened the menu."""
     def menu_row(label):
         return find_where(a, lambda o: role(o) == "push button" and name(o).strip().endswith(label))
 
-    def back_on_row(where, label):
-        """After the dialog a row opened went: the menu is on show again with the keyboard on
-        that row, as the user meets it (waited for, the menu coming back after the dialog went).
-        A fault of the step otherwise."""
+    def back_on_menu_key(where):
+        """After the dialog a row opened went: the menu and the room's tab headers stay closed and
+        the keyboard is on "Menü", as the user meets it (waited for, the keyboard coming back after
+        the dialog went). A fault of the step otherwise."""
         w = window_named(a, MAIN)
-        row = poll(lambda: (lambda r: r if r is not None and state_has(r, pyatspi.STATE_FOCUSED) else None)
-                   (menu_row(label)), LIMIT_S / 6)
-        if row is None:
-            on_show = menu_row("Masadan Ayrıl") is not None
-            FOUND.append((where, "odak menü satırına dönmedi (%s): %s" % (
-                "menü açık" if on_show else "menü kapalı", [name(o) for o in focused_objects(w)] if w else [])))
-        else:
-            print("  the menu is on show again with the keyboard on %r" % name(row))
+
+        def settled():
+            key = find(a, "Menü", "push button")
+            return key if key is not None and state_has(key, pyatspi.STATE_FOCUSED) else None
+        key = poll(settled, LIMIT_S / 6)
+        if key is None:
+            FOUND.append((where, "odak Menü tuşuna dönmedi: %s" % ([name(o) for o in focused_objects(w)] if w else [])))
+        if menu_row("Masadan Ayrıl") is not None:
+            FOUND.append((where, "masa menüsü yeniden açıldı"))
+        if find(a, ROOM_TAB, "page tab") is not None:
+            FOUND.append((where, "odanın sekme başlıkları yeniden açıldı"))
+        if key is not None:
+            print("  the menu stays closed with the keyboard on %r" % name(key))
 
     press_named(a, "Menü")
     wait_for("the table's menu", lambda: menu_row("Masadan Ayrıl"), root=a)
@@ -1937,7 +1943,7 @@ def table_by_keyboard(a):
         press(wait_for("Masa Özellikleri", lambda: find_where(a, lambda o: role(o) == "push button" and name(o).strip()
                                                               .endswith("Masa Özellikleri")), root=a), "Masa Özellikleri")
     escape_closes(a, "Masa Özellikleri", masa_ozellikleri, "Tamam")
-    back_on_row("Masa Özellikleri", "Masa Özellikleri")
+    back_on_menu_key("Masa Özellikleri")
 
     def davet_et():
         return find_where(a, lambda o: role(o) == "push button" and "Davet" in name(o))
@@ -1971,7 +1977,7 @@ def table_by_keyboard(a):
             FOUND.append(("the invitation list", "davet listesinde misafir yok: %s" % [g.nick for g in GUESTS]))
     if find(a, "Menü", "push button") is not None:
         escape_closes(a, "the invitation list", None, "Kapat", check=titled, dialog=masa_daveti())
-        back_on_row("the invitation list", "Davet Et")
+        back_on_menu_key("the invitation list")
     if menu_row("Masadan Ayrıl") is not None:
         press_named(a, "Menü")
         wait_for("the table's menu to close by its key", lambda: menu_row("Masadan Ayrıl") is None, root=a)

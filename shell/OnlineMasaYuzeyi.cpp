@@ -62,6 +62,12 @@ void TOnlineMasaOdaKancalari::odaSekmeleriniAcKapa()
         yapilamaz();
 }
 
+QWidget *TOnlineMasaOdaKancalari::odaSekmeSeridi() const
+{
+    TfrTabAnaOdaIci *o = oda();
+    return o && o->OdaSekmeleriGosterimde() ? o->LyAnaTabBasliklar : nullptr;
+}
+
 bool TOnlineMasaOdaKancalari::masaSekmesiAktif() const
 {
     // Without a room screen nothing lies over the table.

@@ -33,6 +33,7 @@ public:
 
     bool odaSekmeleriGosterimde() const override;
     void odaSekmeleriniAcKapa() override;
+    QWidget *odaSekmeSeridi() const override;
     bool masaSekmesiAktif() const override;
     void masaSekmesiniSec() override;
     bool odaSekmesindeMesajVar() const override;

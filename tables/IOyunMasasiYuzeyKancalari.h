@@ -15,6 +15,8 @@
 #include <cstdint>
 #include <functional>
 
+class QWidget;
+
 class IOyunMasasiYuzeyKancalari
 {
 public:
@@ -23,6 +25,9 @@ public:
     // The room screen's row of main tab headers: shown now, and flip it.
     virtual bool odaSekmeleriGosterimde() const = 0;
     virtual void odaSekmeleriniAcKapa() = 0;
+    // That row while it is shown (the table menu shown with it takes its headers into its Tab
+    // round), else null.
+    virtual QWidget *odaSekmeSeridi() const = 0;
     // The room screen shows the table's page now; the strip's table tab pressed as the user
     // presses it (the room screen brings the table's page up).
     virtual bool masaSekmesiAktif() const = 0;

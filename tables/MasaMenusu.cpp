@@ -13,7 +13,6 @@
 #include "ui/base/RectWidget.h"
 #include "ui/controls/MyButtonRect.h"
 #include "ui/controls/SatirKlavyesi.h"
-#include "ui/dialogs/DialogKlavyesi.h"
 
 #include <array>
 
@@ -76,9 +75,6 @@ TMasaMenusu::TMasaMenusu(QWidget *zemin, IMasaMenusuSahibi &sahip, IAltYapiKabuk
     }
     // Up, Down, Home and End move the keyboard over the rows, as in every list.
     ui::satirKlavyesiKur(m_lyAyarlarMenusu, m_lyAyarlarMenusu);
-    // The menu closes as a row runs; the dialog the row opened gives the keyboard back to the row,
-    // the menu shown again as it was.
-    ui::satirinaDonenMenu(m_lyAyarlarMenusu, [this] { m_sahip.masaMenusunuAc(m_gizleSatiri); });
     m_lyAyarlarMenusu->hide();
 }
 

@@ -3,9 +3,10 @@
 // The table menu of the online table: the panel that drops from the top-right corner with its
 // rows (hide, leave, the own-turn sound switch, game options, table options, invite), the hide
 // row shown only when the menu was opened from the table itself, and its height to the rows
-// shown; the arrow keys move the keyboard over its rows, and a dialog a row opened gives the
-// keyboard back to that row, the menu shown again. It keeps the panel, its rows and whether the
-// hide row shows.
+// shown; the arrow keys move the keyboard over its rows. A row that opens a dialog or a hint
+// (invite, game options, table options) closes the menu for good: the keyboard goes back to the
+// key that opened the menu, as it does whenever the menu closes. It keeps the panel, its rows and
+// whether the hide row shows.
 //
 // Made and owned by the online table surface (TOyunMasasiYuzey), which carries out the rows
 // through IMasaMenusuSahibi and keeps the own-turn sound setting. The panel lies on the surface's
@@ -30,8 +31,6 @@ public:
     // The own-turn sound switch: its state, and a tap on it.
     virtual bool masaMenusuSesliSira() const = 0;
     virtual void masaMenusuSesliSirayiDegistir() = 0;
-    // Shows the menu (with its hide row or not) as the table shows it.
-    virtual void masaMenusunuAc(bool gizleSatiri) = 0;
 };
 
 class TMasaMenusu

@@ -160,11 +160,19 @@ TOyunMasasiYuzey::TOyunMasasiYuzey(QObject *AOwner, QWidget *zemin, IAltYapiKabu
 
     // Top-left menu icon and the play-area settings icon (top right).
     const int ikon = RoundToInt(masaustkenari::kSolUstIkon * XCarpan);
-    auto *solUst = new TResimDugme(kz, QStringLiteral("solUstImage"), [this] { ToggleRoomTabBar(); });
+    auto *solUst = new TResimDugme(kz, QStringLiteral("solUstImage"), [this] {
+        m_masaMenusuAcan = m_solUstImage;
+        ToggleRoomTabBar();
+        m_masaMenusuAcan = nullptr;
+    });
     solUst->setAccessibleName(QStringLiteral("Menü"));
     solUst->setGeometry(0, 0, ikon, ikon);
     m_solUstImage = solUst;
-    auto *ayar = new TResimDugme(kz, QStringLiteral("iROyunAlaniAyar"), [this] { ToggleTableMenu(); });
+    auto *ayar = new TResimDugme(kz, QStringLiteral("iROyunAlaniAyar"), [this] {
+        m_masaMenusuAcan = m_lyOyunAlaniAyar;
+        ToggleTableMenu();
+        m_masaMenusuAcan = nullptr;
+    });
     ayar->setAccessibleName(GetUiText(405));
     ayar->setImage(Resim(QStringLiteral("ayar") + m_kaynakstr, QSize(ikon, ikon)));
     ayar->setGeometry(RoundToInt(m_ekrW) - ikon, 0, ikon, ikon);

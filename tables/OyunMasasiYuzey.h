@@ -404,7 +404,6 @@ private:
     // ---- the table menu's sound switch
     bool masaMenusuSesliSira() const override { return m_sure && m_sure->sesliSira(); }
     void masaMenusuSesliSirayiDegistir() override { m_sure->SesliSirayiAyarla(!m_sure->sesliSira()); }
-    void masaMenusunuAc(bool gizleSatiri) override;
     // ---- what the player menu asks of the table
     IMasaYuzeyBaglantisi *oyuncuMenusuBaglantisi() const override { return m_baglanti; }
     QWidget *oyuncuMenusuEbeveyni() override { return this; }
@@ -478,13 +477,14 @@ private:
     QString m_solUstKaynakStr;
     QPointer<QWidget> m_isohbeteGec;
     QPointer<QWidget> m_lyOyunAlaniAyar;
+    // The key being pressed that opens the table menu (the top-left icon, the settings icon),
+    // while its press runs: the keyboard goes back to it when the menu closes.
+    QPointer<QWidget> m_masaMenusuAcan;
     yuzeyparcalari::TPanelKatmani *m_panelKatmani = nullptr; // keeps the panels above the pieces
     QPointer<TfrOyunOzellikleriVeMasaAcma> m_frOyunOzellikleri;
     QPointer<TMasaListesi> m_masaListesi;
 
     std::unique_ptr<TMasaMenusu> m_masaMenusu;
-    // Whether the table menu on show came with the room's tab headers (the top-left icon opened it).
-    bool m_masaMenusuSekmelerle = false;
     std::unique_ptr<TMasaOyuncuMenusu> m_oyuncuMenusu;
 
     // Leaving, private cancel, background.

@@ -136,18 +136,13 @@ void TOyunMasasiYuzey::ShowTableMenu(int withHide)
     m_sohbetPaneli->OdagiBirak();
     HideSurfacePopupsExcept(m_masaMenusu->panel());
     m_masaMenusu->Goster(withHide == 0);
-    m_masaMenusuSekmelerle = odaSekmeleriGosterimde();
-}
-
-void TOyunMasasiYuzey::masaMenusunuAc(bool gizleSatiri)
-{
-    // A row's dialog went: the menu comes back as it was. One the top-left icon opened comes with
-    // the room's tab headers again (the icon shows the menu with them), so that the icon closes
-    // both once more instead of only opening the headers under a menu that stays.
-    if (m_masaMenusuSekmelerle && oda() && !odaSekmeleriGosterimde())
-        ToggleRoomTabBar();
-    if (!masaMenusuAcik())
-        ShowTableMenu(gizleSatiri ? 0 : 1);
+    // The room's tab headers shown with the menu are in its Tab round: from them the keyboard
+    // reaches the room, its private chats and the messenger. The key whose press opened the menu
+    // gets the keyboard back when it closes, also when a row's dialog closed it.
+    if (m_panelKatmani) {
+        m_panelKatmani->ortenPanelinYanindakiler(m_masaMenusu->panel(), oda() ? oda()->odaSekmeSeridi() : nullptr);
+        m_panelKatmani->ortenPaneliAcan(m_masaMenusu->panel(), m_masaMenusuAcan);
+    }
 }
 
 void TOyunMasasiYuzey::ToggleTableMenu()

@@ -122,6 +122,39 @@ void TPanelKatmani::ortenPanelEkle(QWidget *panel, std::function<void()> kapat)
     panel->installEventFilter(this); // its opening and closing
 }
 
+TPanelKatmani::TOrtenPanel *TPanelKatmani::orten(const QWidget *panel)
+{
+    for (TOrtenPanel &p : m_ortenler)
+        if (panel && p.panel == panel)
+            return &p;
+    return nullptr;
+}
+
+void TPanelKatmani::ortenPanelinYanindakiler(QWidget *panel, QWidget *yanindakiler)
+{
+    if (TOrtenPanel *p = orten(panel))
+        p->yanindakiler = yanindakiler;
+}
+
+void TPanelKatmani::ortenPaneliAcan(QWidget *panel, QWidget *acan)
+{
+    TOrtenPanel *p = orten(panel);
+    if (p && acan && p->panel->isVisible())
+        p->oncekiOdak = acan;
+}
+
+QList<QWidget *> TPanelKatmani::turDuraklari(const TOrtenPanel &p)
+{
+    QList<QWidget *> l;
+    if (QWidget *y = p.yanindakiler.data(); y && y->isVisible())
+        for (QWidget *w : ui::sekmeDuraklari(y))
+            if (!w->focusProxy() && ui::gosterimdeOdaklanabilir(w))
+                l << w;
+    if (QWidget *panel = p.panel.data())
+        l << ui::dialogTabKontrolleri(panel);
+    return l;
+}
+
 bool TPanelKatmani::ortuluMu(const QWidget *w) const
 {
     QWidget *z = m_zemin.data();
@@ -145,9 +178,14 @@ bool TPanelKatmani::ortuluMu(const QWidget *w) const
 
 TPanelKatmani::TOrtenPanel *TPanelKatmani::tutanPanel(const QWidget *w)
 {
-    for (TOrtenPanel &p : m_ortenler)
-        if (w && p.panel && p.panel->isVisible() && (w == p.panel || p.panel->isAncestorOf(w)))
+    for (TOrtenPanel &p : m_ortenler) {
+        if (!w || !p.panel || !p.panel->isVisible())
+            continue;
+        if (w == p.panel || p.panel->isAncestorOf(w))
             return &p;
+        if (QWidget *y = p.yanindakiler.data(); y && y->isVisible() && (w == y || y->isAncestorOf(w)))
+            return &p;
+    }
     return nullptr;
 }
 
@@ -200,9 +238,16 @@ void TPanelKatmani::ortenKapandi(TOrtenPanel &p)
 
 void TPanelKatmani::panelIcindeGez(const TOrtenPanel &p, bool ileri)
 {
-    // The panel holds the keyboard as a dialog holds it: Tab goes round its own controls.
-    if (QWidget *panel = p.panel.data())
-        ui::dialogdaTab(panel, ileri);
+    // The panel holds the keyboard as a dialog holds it: Tab goes round its own controls, and the
+    // ones shown beside it.
+    QWidget *panel = p.panel.data();
+    if (!panel)
+        return;
+    const QList<QWidget *> l = turDuraklari(p);
+    if (l.isEmpty())
+        panel->setFocus(Qt::OtherFocusReason);
+    else
+        ui::durakTuru(l, ileri);
 }
 
 bool TPanelKatmani::panelMi(const QObject *o) const
@@ -252,7 +297,13 @@ bool TPanelKatmani::eventFilter(QObject *o, QEvent *e)
         }
         if (k->key() == Qt::Key_Escape && p->kapat) {
             const std::function<void()> kapat = p->kapat; // closing may change the list
+            // From a control beside the panel the keyboard goes back where the panel gives it, as
+            // from inside it (what it was on goes with the panel).
+            const QPointer<QWidget> panel = p->panel;
+            const QPointer<QWidget> geri = panel && !panel->isAncestorOf(m_tusDinlenen) ? p->oncekiOdak : nullptr;
             kapat();
+            if (geri && panel && panel->isHidden() && geri->isVisible() && geri->isEnabled() && !ortuluMu(geri))
+                geri->setFocus(Qt::OtherFocusReason);
             return true;
         }
         return false;

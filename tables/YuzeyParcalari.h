@@ -79,6 +79,13 @@ public:
     // Escape runs kapat (what its close key does), and when it closes the focus goes back to the
     // control that had it before.
     void ortenPanelEkle(QWidget *panel, std::function<void()> kapat);
+    // Controls shown beside a covering panel while it shows (the room's tab headers beside the
+    // table menu): their Tab stops on show join the panel's round, before its own, and from one
+    // of them Tab, Shift+Tab and Escape are the panel's. Null: none. Set again for each showing.
+    void ortenPanelinYanindakiler(QWidget *panel, QWidget *yanindakiler);
+    // The control the keyboard goes back to when the shown covering panel closes (the key whose
+    // press opened it), in place of the one that had the keyboard as it opened.
+    void ortenPaneliAcan(QWidget *panel, QWidget *acan);
     // Whether a shown covering panel lies over the whole of w.
     bool ortuluMu(const QWidget *w) const;
 
@@ -91,7 +98,11 @@ private:
         QPointer<QWidget> panel;
         std::function<void()> kapat;
         QPointer<QWidget> oncekiOdak; // where the focus was when it opened
+        QPointer<QWidget> yanindakiler; // controls shown beside it, in its Tab round
     };
+    TOrtenPanel *orten(const QWidget *panel);
+    // The Tab stops of a shown covering panel's round: those beside it on show, then its own.
+    static QList<QWidget *> turDuraklari(const TOrtenPanel &p);
 
     bool panelMi(const QObject *o) const;
     void izle(QObject *o);

@@ -20,6 +20,7 @@ public:
         sekmeler = !sekmeler;
         log << QStringLiteral("sekmeler");
     }
+    QWidget *odaSekmeSeridi() const override { return sekmeler ? serit : nullptr; }
     bool masaSekmesiAktif() const override { return masaSekmesi; }
     void masaSekmesiniSec() override
     {
@@ -53,6 +54,8 @@ public:
     std::function<void(TAlphaColor)> renkSecildi;
 
     bool sekmeler = false;
+    // The row of tab headers the room would show (none: the table menu goes round its own rows).
+    QWidget *serit = nullptr;
     bool masaSekmesi = true;
     bool mesajVar = false;
     std::vector<uint8_t> atildiklarim;

@@ -1,6 +1,7 @@
 #include "ui/controls/frTabBaslik.h"
 
 #include "common/Rounding.h"
+#include "ui/base/Erisilebilirlik.h"
 
 #include <algorithm>
 
@@ -99,6 +100,9 @@ void TfrTabBaslik::BaslikEkle(const QString &Baslikstr, quint8 seciliyap, int li
     RecAltCizgi->raise();
     fitWidths();
     replace();
+    // Tab goes over the headers in the order they are shown, whenever each was put in: a header
+    // put between two others by its number comes between them for Tab too.
+    ui::sekmeSirasi(erisimCocuklari());
     if (seciliyap == 1)
         select(h, true);
     else if (seciliyap == 2)

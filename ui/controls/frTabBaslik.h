@@ -19,7 +19,8 @@ using TTabSecildiProc = std::function<void(QObject *Sender, int indis, const QSt
 // The row of tab headers over the room screen and the messenger panel. Keeps the headers in
 // order, fits their widths to the strip, shortens long captions, keeps one header selected and
 // carries a message mark per header. It reports selections, and every tap on a header to an
-// owner that asks. A page tab list to assistive technology; the headers are its page tabs.
+// owner that asks. A page tab list to assistive technology; the headers are its page tabs, read
+// and reached with Tab in the order they are shown.
 class TfrTabBaslik : public QWidget, public ui::IErisilebilir
 {
     Q_OBJECT

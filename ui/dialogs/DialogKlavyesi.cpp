@@ -299,31 +299,6 @@ private:
     quint64 m_sira = 0;
 };
 
-// Kept as a child of a menu that closes as its row runs: how it shows again.
-class TDonenMenu : public QObject
-{
-public:
-    static constexpr const char *kAd = "dedo_donen_menu";
-    TDonenMenu(QWidget *menu, std::function<void()> ac) : QObject(menu), m_ac(std::move(ac))
-    {
-        setObjectName(QLatin1String(kAd));
-    }
-    void ayarla(std::function<void()> ac) { m_ac = std::move(ac); }
-    const std::function<void()> &ac() const { return m_ac; }
-
-private:
-    std::function<void()> m_ac;
-};
-
-// The menu that shows again around w (w inside it), or null.
-QWidget *donenMenu(const QWidget *w)
-{
-    for (const QWidget *m = w ? w->parentWidget() : nullptr; m && !m->isWindow(); m = m->parentWidget())
-        if (m->findChild<TDonenMenu *>(QLatin1String(TDonenMenu::kAd), Qt::FindDirectChildrenOnly))
-            return const_cast<QWidget *>(m);
-    return nullptr;
-}
-
 TMenuBekcisi *menuBekcisi(const QWidget *menu)
 {
     return menu ? menu->findChild<TMenuBekcisi *>(QLatin1String(TMenuBekcisi::kAd), Qt::FindDirectChildrenOnly)
@@ -416,6 +391,13 @@ void dialogdaTab(QWidget *dialog, bool ileri)
         dialog->setFocus(Qt::OtherFocusReason);
         return;
     }
+    durakTuru(l, ileri);
+}
+
+void durakTuru(const QList<QWidget *> &l, bool ileri)
+{
+    if (l.isEmpty())
+        return;
     QWidget *odak = QApplication::focusWidget();
     while (odak && odak->focusProxy())
         odak = odak->focusProxy();
@@ -487,33 +469,6 @@ void menuKatmani(QWidget *menu, std::function<void()> kapat, QWidget *acan)
     if (!b)
         b = new TMenuBekcisi(menu);
     b->ayarla(std::move(kapat), acan);
-}
-
-void satirinaDonenMenu(QWidget *menu, std::function<void()> ac)
-{
-    if (!menu)
-        return;
-    if (auto *d = menu->findChild<TDonenMenu *>(QLatin1String(TDonenMenu::kAd), Qt::FindDirectChildrenOnly))
-        d->ayarla(std::move(ac));
-    else
-        new TDonenMenu(menu, std::move(ac));
-}
-
-bool donenMenudeKapali(const QWidget *w)
-{
-    const QWidget *m = donenMenu(w);
-    return m && m->isHidden() && !w->isHidden() && m->parentWidget() && m->parentWidget()->isVisible();
-}
-
-void donenMenuyuAc(QWidget *w)
-{
-    if (!donenMenudeKapali(w))
-        return;
-    QWidget *m = donenMenu(w);
-    const std::function<void()> ac =
-            m->findChild<TDonenMenu *>(QLatin1String(TDonenMenu::kAd), Qt::FindDirectChildrenOnly)->ac();
-    if (ac)
-        ac();
 }
 
 QList<QWidget *> acikMenuler(QWidget *kok)
@@ -676,7 +631,7 @@ AcanKaydi acanKaydi(QWidget *acan)
     const AcanKaydi *t = nullptr;
     for (int i = 0; w && i < kEnFazlaZincir; ++i) {
         t = tutanKaydi(w);
-        if (w->isVisible() || donenMenudeKapali(w) || !t || !t->acan || t->acan == w)
+        if (w->isVisible() || !t || !t->acan || t->acan == w)
             break;
         w = t->acan; // in a thing that went: what opened that one
         t = nullptr;
@@ -700,7 +655,6 @@ QWidget *acanaDon(const AcanKaydi &kayit)
         QWidget *w = k->acan.data();
         if (w) {
             pencere = w->window();
-            donenMenuyuAc(w);
             TMyVertScrollBox::GorunumeGetir(w);
             if (klavyeAlir(w)) {
                 w->setFocus(Qt::OtherFocusReason);

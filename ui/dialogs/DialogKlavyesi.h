@@ -25,6 +25,10 @@ QList<QWidget *> dialogTabKontrolleri(QWidget *dialog);
 // (previous) of the dialog's own controls, round from the last to the first; to the dialog
 // itself when it has none.
 void dialogdaTab(QWidget *dialog, bool ileri);
+// Tab (ileri) or Shift+Tab round the stops l, in their order: the focus goes to the stop after
+// (before) the one that has it, round from the last to the first; to the first (last) when none
+// has it. Nothing when l is empty.
+void durakTuru(const QList<QWidget *> &l, bool ileri);
 
 // Whether w can hold the keyboard where a user sees it: shown and enabled, some of it on show
 // inside its window (no zero size, not scrolled or clipped away), and not covered by a dialog.
@@ -68,14 +72,6 @@ QWidget *iptalTusu(QWidget *alan);
 // it) when that is on show. A second call changes kapat and acan. Every kind of popup calls it for
 // its instances, so a new popup closes alone without a line of its own.
 void menuKatmani(QWidget *menu, std::function<void()> kapat = {}, QWidget *acan = nullptr);
-// Makes menu a menu that closes as its row runs (the table's "Menü"): a dialog that a row's press
-// opened gives the keyboard back to that row when it goes, ac showing the menu again first, as a
-// menu that stays open (the room's) gets it back on its row. A second call changes ac.
-void satirinaDonenMenu(QWidget *menu, std::function<void()> ac);
-// Whether w is a control of a closed menu that shows again for it (satirinaDonenMenu).
-bool donenMenudeKapali(const QWidget *w);
-// Shows again the closed menu that holds w (satirinaDonenMenu); nothing for any other w.
-void donenMenuyuAc(QWidget *w);
 // The menus under kok (kok included) that are on show, the one shown last first.
 QList<QWidget *> acikMenuler(QWidget *kok);
 // Closes the innermost menu on show in alan: the one that holds the keyboard, else the one shown

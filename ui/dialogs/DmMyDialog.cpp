@@ -479,8 +479,7 @@ void TDmMyDialog::odakGuncelle()
             m_oncekiOdak = odagiTutan != 0 ? nullptr : odak;
             // The control whose press opens the dialog takes the keyboard back when it goes
             // (a menu row pressed with the pointer or through assistive technology while the
-            // keyboard was on another row); a row of a menu that closed as the row ran counts too,
-            // the menu showing again for it.
+            // keyboard was on another row).
             // A control hidden with its screen by the press (a screen that came in its place, not a
             // dialog that went) counts as well: it takes the keyboard back when its screen comes
             // again.
@@ -494,7 +493,7 @@ void TDmMyDialog::odakGuncelle()
             };
             if (QWidget *acan = TMyButtonRect::SimdiBasilan(); acan && odagiTutan == 0 && formda(acan)
                 && acan->window() == pencere
-                && (acan->isVisible() || ui::donenMenudeKapali(acan) || ekranlaGizli(acan))
+                && (acan->isVisible() || ekranlaGizli(acan))
                 && (acan->focusPolicy() & Qt::TabFocus) && !birDialogda(acan))
                 m_oncekiOdak = acan;
             m_oncekiOdakSahibi = m_oncekiOdak && m_oncekiOdak == m_devralanOdak ? m_devredenOdak : nullptr;
@@ -517,11 +516,9 @@ void TDmMyDialog::odakGuncelle()
     } else if (m_odakKayitli) {
         m_odakKayitli = false;
         // The row that opened the dialog when it only passed the keyboard on by waiting disabled
-        // and is on show again (a menu that closed showing it again, a list bringing it back
-        // into view); else where the keyboard was, by the rule of every screen (ui::acanaDon);
+        // and is on show again (a list bringing it back into view); else where the keyboard was, by the rule of every screen (ui::acanaDon);
         // with the keyboard nowhere before, the screen's first control on show.
         const auto gosterimde = [](QWidget *k) {
-            ui::donenMenuyuAc(k);
             TMyVertScrollBox::GorunumeGetir(k);
             return ui::gosterimdeOdaklanabilir(k);
         };

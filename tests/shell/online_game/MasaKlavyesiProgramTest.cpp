@@ -5,7 +5,11 @@
 // focus and it has a name (a scroll area's viewport does not report it beside its area); right
 // after the deal the game frame lists each of its children once to assistive technology while
 // the game brings pieces to the front; and the names a screen reader says are the words the
-// screen shortens ("o" and "i" of a nick row, "Arkdş.", the room menu's stars).
+// screen shortens ("o" and "i" of a nick row, "Arkdş.", the room menu's stars). The table menu
+// the top-left "Menü" opens takes the room's tab headers shown with it into its Tab round, each
+// taking the user to its page and the table's back to the table; a row that opens a dialog
+// ("Masa Özellikleri", "Oyun Özellikleri", "Davet Et") leaves the menu and the headers closed
+// when the dialog goes, the keyboard on "Menü".
 
 #include "tests/support/ErisimYuruyusu.h"
 #include "tests/support/OnlineOyunOrtami.h"
@@ -14,8 +18,13 @@
 #include "common/UiTexts.h"
 #include "room/frOzelMesaj.h"
 #include "room/frOzellerTabYonetici.h"
+#include "room/frTabAnaOdaIci.h"
 #include "tables/NickListesi.h"
+#include "tables/OyunMasasiYuzey.h"
 #include "ui/base/Erisilebilirlik.h"
+#include "ui/controls/MyButtonRect.h"
+#include "ui/controls/frTabBaslik.h"
+#include "ui/dialogs/DmMyDialog.h"
 
 #include <QAbstractScrollArea>
 #include <QAccessible>
@@ -23,6 +32,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -115,10 +126,10 @@ protected:
         EXPECT_TRUE(erisim_yuruyusu::gosteriliyor(l.front())) << nerede.toStdString();
     }
 
-    // Tab 20 times, then Shift+Tab 20 times: every stop is a control of the cover, on show, not
-    // hidden by it from assistive technology, the one object that reports the focus. The names
-    // of the stops.
-    QStringList kapaktaDolas(QWidget *kapak)
+    // Tab 20 times, then Shift+Tab 20 times: every stop is a control of the cover (or of what is
+    // shown beside it in its round), on show, not hidden by it from assistive technology, the one
+    // object that reports the focus. The names of the stops.
+    QStringList kapaktaDolas(QWidget *kapak, QWidget *yaninda = nullptr)
     {
         QStringList duraklar;
         for (int i = 0; i < 40; ++i) {
@@ -133,7 +144,8 @@ protected:
                                            .arg(i < 20 ? QStringLiteral("Tab") : QStringLiteral("Shift+Tab"))
                                            .arg(i % 20 + 1)
                                            .arg(ad(once), ad(w));
-            if (!w || !kapak->isAncestorOf(w) || !w->isVisible() || ui::erisimdeOrtulu(w)) {
+            const bool icinde = w && (kapak->isAncestorOf(w) || (yaninda && yaninda->isAncestorOf(w)));
+            if (!icinde || !w->isVisible() || ui::erisimdeOrtulu(w)) {
                 ADD_FAILURE() << "left the cover: " << nerede.toStdString();
                 break;
             }
@@ -148,8 +160,8 @@ protected:
     }
 
     // The table menu opened with Space on the top-left "Menü" icon (with the room's tab strip):
-    // the keyboard goes into it and stays there; Escape closes it and the keyboard is back on the
-    // icon.
+    // the keyboard goes into it and stays there, the strip's headers in its round; Escape closes
+    // it and the keyboard is back on the icon.
     void masaMenusuKlavyeyle(const char *ne)
     {
         SCOPED_TRACE(ne);
@@ -163,7 +175,12 @@ protected:
         QWidget *menu = yuzeyParcasi("lyAyarlarMenusu");
         ASSERT_TRUE(menu);
         ASSERT_TRUE(odak() && menu->isAncestorOf(odak())) << ad(odak()).toStdString();
-        EXPECT_GE(kapaktaDolas(menu).size(), 4);
+        ASSERT_TRUE(oda()->OdaSekmeleriGosterimde());
+        const QStringList duraklar = kapaktaDolas(menu, oda()->LyAnaTabBasliklar);
+        EXPECT_GE(duraklar.size(), 4);
+        for (TMyButtonRect *h : oda()->frTabBaslik->headers())
+            EXPECT_TRUE(duraklar.contains(ad(h))) << ad(h).toStdString() << " not among "
+                                                  << duraklar.join(QStringLiteral(", ")).toStdString();
         QTest::keyClick(odak(), Qt::Key_Escape);
         EXPECT_FALSE(yuzey()->masaMenusuAcik());
         EXPECT_EQ(odak(), ayar) << ad(odak()).toStdString();
@@ -325,6 +342,146 @@ TEST_F(MasaKlavyesiProgramTest, SpokenNamesSayTheWordsTheScreenShortens)
             return okunan.endsWith(s.ek);
         }, kCap)) << s.nick << ": " << okunan.toStdString();
         EXPECT_TRUE(okunan.startsWith(nick + QStringLiteral(", "))) << okunan.toStdString();
+    }
+    ayril();
+}
+
+namespace {
+
+class MasaMenusuProgramTest : public MasaKlavyesiProgramTest
+{
+protected:
+    // Whether the window shows w at the centre of the place p (w itself or a part of it).
+    bool yerindeGorunur(QWidget *w, const QPoint &p) const
+    {
+        QWidget *orada = form->childAt(p);
+        return w && orada && (orada == w || w->isAncestorOf(orada));
+    }
+    QPoint formdaOrta(QWidget *w) const { return w->mapTo(form.data(), w->rect().center()); }
+    // The top-left "Menü" pressed with Space: the table menu and the room's tab headers on show,
+    // the keyboard in the menu.
+    QWidget *menuyuKlavyeyleAc()
+    {
+        QWidget *ikon = yuzey()->solUstIkon();
+        EXPECT_TRUE(ikon && ikon->isVisible());
+        if (!ikon)
+            return nullptr;
+        ikon->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(ikon, Qt::Key_Space);
+        EXPECT_TRUE(yuzey()->masaMenusuAcik());
+        EXPECT_TRUE(oda()->OdaSekmeleriGosterimde());
+        QWidget *menu = yuzeyParcasi("lyAyarlarMenusu");
+        EXPECT_TRUE(menu && odak() && menu->isAncestorOf(odak())) << ad(odak()).toStdString();
+        return menu;
+    }
+};
+
+} // namespace
+
+TEST_F(MasaMenusuProgramTest, ARowsDialogLeavesTheMenuAndTheTabHeadersClosedWithTheKeyboardOnMenu)
+{
+    masadaDortKisi();
+    ASSERT_FALSE(HasFatalFailure());
+    for (const char *satirAdi : {"MyBRMasaOzellikleri", "MyBROyunOzellikleri", "MyBRDavetEt"}) {
+        SCOPED_TRACE(satirAdi);
+        bildirimlerGitti();
+        ASSERT_FALSE(HasFatalFailure());
+        QWidget *menu = menuyuKlavyeyleAc();
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(menu);
+        QWidget *satir = menu->findChild<QWidget *>(QLatin1String(satirAdi));
+        ASSERT_TRUE(satir && satir->isVisible());
+        // The row keys take the keyboard to the row.
+        for (int i = 0; i < 10 && odak() != satir; ++i)
+            QTest::keyClick(odak(), Qt::Key_Down);
+        ASSERT_EQ(odak(), satir) << ad(odak()).toStdString();
+        const QPoint satirYeri = formdaOrta(satir);
+        QList<QPair<QWidget *, QPoint>> basliklar;
+        for (TMyButtonRect *h : oda()->frTabBaslik->headers())
+            basliklar << qMakePair(static_cast<QWidget *>(h), formdaOrta(h));
+        ASSERT_TRUE(yerindeGorunur(satir, satirYeri));
+        QTest::keyClick(satir, Qt::Key_Space);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dialog()->ekrandaDialogVarMi(); }, kCap)) << "the row opened nothing";
+        ASSERT_TRUE(odak());
+        QTest::keyClick(odak(), Qt::Key_Escape);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog()->ekrandaDialogVarMi(); }, kCap)) << "Escape left it on show";
+        QApplication::processEvents();
+        // What the screen shows: neither the menu nor the room's tab headers, at their places.
+        EXPECT_FALSE(yuzey()->masaMenusuAcik());
+        EXPECT_FALSE(yerindeGorunur(satir, satirYeri)) << "the menu's row is on show again";
+        EXPECT_FALSE(oda()->OdaSekmeleriGosterimde());
+        for (const auto &[h, yer] : std::as_const(basliklar))
+            EXPECT_FALSE(yerindeGorunur(h, yer)) << ad(h).toStdString() << " is on show again";
+        EXPECT_EQ(odak(), yuzey()->solUstIkon()) << ad(odak()).toStdString();
+    }
+    ayril();
+}
+
+TEST_F(MasaMenusuProgramTest, FromTheTableMenuTabReachesTheRoomsTabsWhichTakeTheUserThereAndBack)
+{
+    masadaDortKisi();
+    ASSERT_FALSE(HasFatalFailure());
+    // A private chat with ALI: its tab stands among the room's.
+    oda()->OzelMesajAc(QStringLiteral("ALI"), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return oda()->frTabBaslik->headers().size() >= 3; }, kCap));
+    bildirimlerGitti();
+    ASSERT_FALSE(HasFatalFailure());
+    TOyunMasasiYuzey *masa = yuzey();
+    const uint8_t yerim = altYapi()->BenimYerNoyuVer();
+    QWidget *menu = menuyuKlavyeyleAc();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(menu);
+    // Tab goes round the headers on show, in the order they are shown, and the menu's rows.
+    QStringList gosterilen;
+    {
+        QList<TMyButtonRect *> h = oda()->frTabBaslik->headers();
+        std::sort(h.begin(), h.end(), [this](TMyButtonRect *a, TMyButtonRect *b) {
+            return formdaOrta(a).x() < formdaOrta(b).x();
+        });
+        for (TMyButtonRect *b : h)
+            gosterilen << b->GetMyText();
+    }
+    QStringList basliklar;
+    QStringList duraklar;
+    for (int i = 0; i < 20; ++i) {
+        QTest::keyClick(odak(), Qt::Key_Tab);
+        QWidget *w = odak();
+        ASSERT_TRUE(w);
+        duraklar << ad(w);
+        auto *b = qobject_cast<TMyButtonRect *>(w);
+        if (b && oda()->frTabBaslik->headers().contains(b)) {
+            EXPECT_TRUE(yerindeGorunur(b, formdaOrta(b))) << ad(b).toStdString();
+            if (!basliklar.contains(b->GetMyText()))
+                basliklar << b->GetMyText();
+        } else {
+            EXPECT_TRUE(menu->isAncestorOf(w)) << "left the menu and its tab headers: " << ad(w).toStdString();
+        }
+    }
+    EXPECT_EQ(basliklar, gosterilen) << duraklar.join(QStringLiteral(", ")).toStdString();
+
+    // Each header takes him to its page with the keyboard, and the table's brings the table back.
+    const auto basligaGit = [&](int numara) {
+        for (int i = 0; i < 30; ++i) {
+            auto *b = qobject_cast<TMyButtonRect *>(odak());
+            if (b && b->GetIndex() == numara && oda()->frTabBaslik->headers().contains(b))
+                return;
+            QTest::keyClick(odak(), Qt::Key_Tab);
+        }
+        FAIL() << "Tab never reached header " << numara << ", at " << ad(odak()).toStdString();
+    };
+    for (int numara : {1, 3}) { // the room, the private chat
+        SCOPED_TRACE(numara);
+        ASSERT_NO_FATAL_FAILURE(basligaGit(numara));
+        QTest::keyClick(odak(), Qt::Key_Space);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return oda()->AktifSanalTab() != 1; }, kCap));
+        ASSERT_NO_FATAL_FAILURE(basligaGit(2));
+        QTest::keyClick(odak(), Qt::Key_Space);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return oda()->AktifSanalTab() == 1; }, kCap));
+        EXPECT_EQ(yuzey(), masa) << "the table was made again";
+        EXPECT_EQ(altYapi()->BenimYerNoyuVer(), yerim);
+        EXPECT_TRUE(yerindeGorunur(yuzey()->solUstIkon(), formdaOrta(yuzey()->solUstIkon())));
+        // The table's own keys are reached again.
+        ASSERT_NO_FATAL_FAILURE(menuyuKlavyeyleAc());
     }
     ayril();
 }

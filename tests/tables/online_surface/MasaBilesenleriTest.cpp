@@ -116,7 +116,6 @@ struct KayitliMenuSahibi : IMasaMenusuSahibi
     void HandleSurfaceButtonClick(int indis) override { satirlar.push_back(indis); }
     bool masaMenusuSesliSira() const override { return sesli; }
     void masaMenusuSesliSirayiDegistir() override { sesli = !sesli; }
-    void masaMenusunuAc(bool) override {}
 };
 
 } // namespace

@@ -1,6 +1,6 @@
-// A tab strip read by a screen reader: its page tabs come in the order they are shown, left to
-// right, also when a header is put between two others by its number (the room's table tab between
-// the room's own and a private chat's), and after one goes.
+// A tab strip read by a screen reader and walked with Tab: its page tabs come in the order they
+// are shown, left to right, also when a header is put between two others by its number (the
+// room's table tab between the room's own and a private chat's), and after one goes.
 
 #include "ui/base/Clock.h"
 #include "ui/base/DockLayout.h"
@@ -10,6 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
 #include <QWidget>
 
 #include <algorithm>
@@ -77,4 +80,36 @@ TEST(TabSirasiErisim, PageTabsAreReadInTheOrderTheyAreShown)
     ASSERT_TRUE(s->BaslikCikart(2));
     EXPECT_EQ(okunan(s), gorunen(s));
     EXPECT_EQ(okunan(s), (QStringList{QStringLiteral("Genel"), QStringLiteral("Oda"), QStringLiteral("Özel Mesaj")}));
+}
+
+TEST(TabSirasiErisim, TabGoesOverTheHeadersInTheOrderTheyAreShown)
+{
+    // The room's strip with its own tab and the messenger's, the page's content after them; a
+    // private chat's tab then comes between the two by its number: Tab goes over the headers as
+    // they are shown, then to the content, never to a header after the content.
+    ui::FakeClock saat;
+    QWidget pencere;
+    pencere.resize(400, 200);
+    auto *s = new TfrTabBaslik(QStringLiteral("frTab"), nullptr, 77, 3, 5, 2, 12, 10, {}, saat);
+    s->setParent(&pencere);
+    s->setGeometry(0, 0, 400, 43);
+    s->BaslikEkle(QStringLiteral("Oda"), 1, -1, 1);
+    s->BaslikEkle(QStringLiteral("Daduzi"), 0, -1, 6, true);
+    auto *icerik = new QPushButton(QStringLiteral("İçerik"), &pencere);
+    icerik->setGeometry(10, 60, 100, 30);
+    s->BaslikEkle(QStringLiteral("Özel Mesaj"), 0, -1, 3, true);
+    pencere.show();
+    QApplication::setActiveWindow(&pencere);
+    const QStringList gosterilen{QStringLiteral("Oda"), QStringLiteral("Özel Mesaj"), QStringLiteral("Daduzi")};
+    ASSERT_EQ(gorunen(s), gosterilen);
+
+    s->headers().first()->setFocus(Qt::TabFocusReason);
+    QStringList duraklar;
+    for (int i = 0; i < 4 && QApplication::focusWidget(); ++i) {
+        QWidget *w = QApplication::focusWidget();
+        auto *b = qobject_cast<TMyButtonRect *>(w);
+        duraklar << (b ? b->GetMyText() : w == icerik ? QStringLiteral("İçerik") : w->objectName());
+        QTest::keyClick(w, Qt::Key_Tab);
+    }
+    EXPECT_EQ(duraklar, (gosterilen + QStringList{QStringLiteral("İçerik")}));
 }
