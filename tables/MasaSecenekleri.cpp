@@ -13,6 +13,7 @@
 #include "tables/IMasaYuzeyIslemleri.h"
 #include "tables/MasaListesi.h"
 #include "tables/OyunMasasiYuzey.h"
+#include "tables/OfflineOyunMasasiYuzey.h"
 #include "tables/TablesLog.h"
 #include "tables/frMasaOzellikleri.h"
 #include "tables/frOyunOzellikleriVeMasaAcma.h"
