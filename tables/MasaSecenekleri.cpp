@@ -12,7 +12,6 @@
 #include "tables/IMasaOrtami.h"
 #include "tables/IMasaYuzeyIslemleri.h"
 #include "tables/MasaListesi.h"
-#include "tables/OfflineOyunMasasiYuzey.h"
 #include "tables/OyunMasasiYuzey.h"
 #include "tables/TablesLog.h"
 #include "tables/frMasaOzellikleri.h"
