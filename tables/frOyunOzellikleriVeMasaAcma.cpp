@@ -149,8 +149,6 @@ TfrOyunOzellikleriVeMasaAcma::~TfrOyunOzellikleriVeMasaAcma()
     }
 }
 
-TOfflineOyunMasasiYuzey *TfrOyunOzellikleriVeMasaAcma::offlineYuzey() const { return m_offline.data(); }
-
 QString TfrOyunOzellikleriVeMasaAcma::baslik() const { return m_baslik; }
 
 TMyButtonRect *TfrOyunOzellikleriVeMasaAcma::satir(int i) const

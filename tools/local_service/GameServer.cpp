@@ -817,7 +817,8 @@ void GameServer::handleGuestLogin(GameConnection &c, const QByteArray &p)
         return;
     }
     RoomUser u;
-    u.nick = m_context.guestNick(wanted);
+    // A nick whose seat a running game keeps goes back to his own machine alone.
+    u.nick = m_context.guestNick(wanted, {c.peerAddress(), localIp, computer});
     u.localIp = localIp;
     u.computer = computer;
     u.ip = c.peerAddress();
@@ -1331,6 +1332,9 @@ void GameServer::keepDroppedSeat(int room, ServiceTable &t, int seat, const QStr
     if (t.started) {
         t.dropped[size_t(seat)] = nick;
         t.droppedUntil[size_t(seat)] = until;
+        // A guest's nick is nobody else's while his seat waits: only his program sits back.
+        if (const GameConnection *c = client(nick); c && c->guest)
+            m_context.keepGuestNick(nick, {c->user.ip, c->user.localIp, c->user.computer}, until);
     }
     if (penalty > 0)
         m_dropReturns.insert(nick, {room, t.number, uint8_t(seat), penalty, until});
@@ -1501,8 +1505,9 @@ void GameServer::clientSits(GameConnection &c, uint8_t table, uint8_t seat, bool
     ServiceTable *t = tables.table(table);
     ServiceTable *at = tables.tableOf(c.nick);
     // He was not put off the table, a private table invited him, and he is at no other table
-    // (from inside: he watches this one); the seat is free and not kept for a dropped player.
-    // A started game's free seat is taken like any other: the game waits for it.
+    // (from inside: he watches this one); the seat is free and not kept for a dropped player,
+    // and he holds no seat of this table yet (a nick holds one seat). A started game's free
+    // seat is taken like any other: the game waits for it.
     uint8_t refusal = 0;
     if (!t || seat > 3 || t->putOff.contains(c.nick) ||
         (t->options.privateTable == 1 && !t->invited.contains(c.nick)) || (at && at != t) ||

@@ -63,7 +63,9 @@ int ServiceTable::keptSeatOf(const QString &nick, int64_t now) const
 
 uint8_t ServiceTable::seatRefusal(int seat, const QString &nick) const
 {
-    if (seat < 0 || seat > 3 || !seats[size_t(seat)].isEmpty())
+    // A nick holds one seat: one of his own here is all he gets (from the list he is told the
+    // seat is taken, as he would be at his own).
+    if (seat < 0 || seat > 3 || !seats[size_t(seat)].isEmpty() || seatOf(nick) >= 0)
         return sitrefusal::kTaken;
     if (!dropped[size_t(seat)].isEmpty() && dropped[size_t(seat)] != nick)
         return sitrefusal::kKeptForDropped;

@@ -118,7 +118,8 @@ struct ServiceTable
     // when none.
     int keptSeatOf(const QString &nick, int64_t now) const;
     // Whether nick may take the seat as it stands: 0, or sitrefusal::kTaken (somebody sits
-    // there) or sitrefusal::kKeptForDropped (its dropped player's time runs).
+    // there, or nick sits at another seat of the table: a nick holds one seat) or
+    // sitrefusal::kKeptForDropped (its dropped player's time runs).
     uint8_t seatRefusal(int seat, const QString &nick) const;
     // A running game waits for a player at one of its seats.
     bool halted() const { return waiting[0] || waiting[1] || waiting[2] || waiting[3]; }

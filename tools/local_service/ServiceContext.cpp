@@ -28,17 +28,30 @@ ServiceContext::ServiceContext(const ServiceOptions &options, Scheduler &schedul
 
 int ServiceContext::draw(int lo, int hi) { return lo + int(m_random() % uint64_t(hi - lo + 1)); }
 
-QString ServiceContext::guestNick(const QString &wanted)
+QString ServiceContext::guestNick(const QString &wanted, const GuestMachine &from)
 {
     const QString w = asciiUpperTrimmed(wanted);
-    if (guestForm(w) && !online(w))
+    if (guestForm(w) && !online(w) && !keptForAnother(w, &from))
         return w;
     for (int attempt = 0; attempt < 10000; ++attempt) {
         const QString n = QStringLiteral("M%1").arg(draw(1000, 9999));
-        if (!nickTaken(n))
+        if (!nickTaken(n) && !keptForAnother(n, nullptr))
             return n;
     }
     return QStringLiteral("M%1").arg(draw(10000, 99999));
+}
+
+void ServiceContext::keepGuestNick(const QString &nick, const GuestMachine &from, int64_t untilMs)
+{
+    const int64_t now = m_scheduler.nowMs();
+    m_keptGuestNicks.removeIf([now](const auto &k) { return k.value().untilMs <= now; });
+    m_keptGuestNicks.insert(asciiUpperTrimmed(nick), {from, untilMs});
+}
+
+bool ServiceContext::keptForAnother(const QString &nick, const GuestMachine *from) const
+{
+    const auto it = m_keptGuestNicks.constFind(asciiUpperTrimmed(nick));
+    return it != m_keptGuestNicks.constEnd() && m_scheduler.nowMs() < it->untilMs && (!from || !(it->machine == *from));
 }
 
 QString ServiceContext::newChallenge()

@@ -2,9 +2,10 @@
 
 // What the local service's game servers share: the options, the timers, the accounts and the
 // mailbox, the register of who is logged in on any server (a second login of a nick ends the
-// first), the senders' rates of notifications, the nicks of every scripted user, and the random
-// source of guest nicks, challenges and new passwords (apart from the scripts' sources, so the
-// scripts do not depend on the clients). Owned by the LocalService; used on its thread.
+// first), the senders' rates of notifications, the nicks of every scripted user, the guest nicks
+// whose seats a running game keeps for their dropped player, and the random source of guest
+// nicks, challenges and new passwords (apart from the scripts' sources, so the scripts do not
+// depend on the clients). Owned by the LocalService; used on its thread.
 
 #include "tools/local_service/Accounts.h"
 #include "tools/local_service/LobbyStore.h"
@@ -23,6 +24,14 @@ namespace localsvc {
 
 class GameConnection;
 
+// The machine a guest's program logs in from, as far as the service can tell: the address his
+// connection comes from, and the local address and computer name his login carries.
+struct GuestMachine
+{
+    QString address, localIp, computer;
+    bool operator==(const GuestMachine &) const = default;
+};
+
 class ServiceContext
 {
 public:
@@ -38,9 +47,14 @@ public:
     // server and across his logins (guests apart).
     WindowsBySender &noticesBySender() { return m_noticesBySender; }
 
-    // A free guest nick: the wanted one when it has the guest form and nobody uses it, else a
-    // new one (M and four digits).
-    QString guestNick(const QString &wanted);
+    // A free guest nick: the wanted one when it has the guest form, nobody uses it and no seat
+    // is kept for it but one of this machine's, else a new one (M and four digits) that nobody
+    // uses and no seat is kept for.
+    QString guestNick(const QString &wanted, const GuestMachine &from);
+    // A running game keeps a dropped guest's seat until untilMs (the scheduler's clock): till
+    // then his nick goes to no login but one from his machine, so the seat goes back only to
+    // his program. A later drop of the nick takes the place of an earlier one's.
+    void keepGuestNick(const QString &nick, const GuestMachine &from, int64_t untilMs);
     // A challenge A\B of five and two digits.
     QString newChallenge();
     // A password for a new member (the service mails it).
@@ -59,7 +73,16 @@ public:
     bool nickTaken(const QString &nick) const;
 
 private:
+    struct KeptGuestNick
+    {
+        GuestMachine machine;
+        int64_t untilMs = 0;
+    };
+
     int draw(int lo, int hi);
+    // Whether a seat is kept for the nick now for another machine than `from` (any machine
+    // when none is given).
+    bool keptForAnother(const QString &nick, const GuestMachine *from) const;
 
     ServiceOptions m_options;
     Scheduler &m_scheduler;
@@ -67,6 +90,9 @@ private:
     Mailbox &m_mailbox;
     std::mt19937_64 m_random;
     QHash<QString, QPointer<GameConnection>> m_online;
+    // By nick upper-cased: one entry for each guest seat kept now (the expired go at each new
+    // one), so never more than the seats the running games keep.
+    QHash<QString, KeptGuestNick> m_keptGuestNicks;
     LobbyStore m_lobby;
     WindowsBySender m_noticesBySender;
 };

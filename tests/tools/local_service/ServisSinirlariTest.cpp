@@ -29,6 +29,7 @@
 #include "tools/local_service/LocalServiceThread.h"
 #include "tools/local_service/RoomPackets.h"
 #include "tools/local_service/Scheduler.h"
+#include "tools/local_service/ServiceContext.h"
 #include "tools/local_service/ServiceLog.h"
 #include "tools/local_service/SettingsWebHost.h"
 #include "tools/local_service/SocketReader.h"
@@ -111,7 +112,10 @@ public:
                 tampon.remove(0, 4 + n);
                 return yuk;
             }
-            if (s.state() != QAbstractSocket::ConnectedState || !s.waitForReadyRead(kSinirCap))
+            // What the socket took in while the test's events ran (a wait on the service) is
+            // read before waiting for more.
+            if (s.bytesAvailable() == 0
+                && (s.state() != QAbstractSocket::ConnectedState || !s.waitForReadyRead(kSinirCap)))
                 return std::nullopt;
             tampon += s.readAll();
         }
@@ -2159,4 +2163,251 @@ TEST_F(ServisSinirlari, AGameConnectionReadsAFloodInBoundedSteps)
     EXPECT_LE(enCok, 3 * adimda) << "one turn took " << enCok << " of its frames";
     EXPECT_TRUE(sirali);
     EXPECT_FALSE(baglanti->finished());
+}
+
+namespace {
+
+// The open-table request with the default options (points, 3 hands, open to watchers).
+QByteArray masaAcIstegi()
+{
+    return PacketWriter(code::kOpenTable).u8(1).u8(0).u8(1).u8(3).u8(0).u8(1).u8(0).u8(0).u8(0).bytes();
+}
+
+// The number of the table the service opened for the client, 0 when it could not (it says so).
+uint8_t masaAc(SinirIstemcisi &i)
+{
+    if (!i.gonder(masaAcIstegi()))
+        return 0;
+    for (auto y = i.al(); y; y = i.al()) {
+        if (y->size() == 2 && uint8_t(y->at(0)) == code::kTableOpenedForMe)
+            return uint8_t(y->at(1));
+        if (!y->isEmpty() && uint8_t(y->at(0)) == code::kServerMessage)
+            return 0;
+    }
+    return 0;
+}
+
+// The answer to a sit-down request from the table list.
+std::optional<QByteArray> otur(SinirIstemcisi &i, uint8_t masa, uint8_t yer)
+{
+    if (!i.gonder(PacketWriter(code::kSitDown).u8(masa).u8(yer).bytes()))
+        return std::nullopt;
+    return i.bekle(code::kSitDownAnswer);
+}
+
+bool odaya(SinirIstemcisi &i, uint8_t oda = 0)
+{
+    return i.gonder(PacketWriter(code::kRoomEntry).u8(oda).bytes()) && i.bekle(code::kNickListEnd).has_value();
+}
+
+} // namespace
+
+// AYSE opens a table (seat 0) while MEHMET is in the room. She asks for two more seats of it
+// from the table list (06 table 1, 06 table 2) and one from inside it (09 table 3): each is
+// refused (from the list as a seat already taken, 6), she stays at seat 0 alone, and MEHMET
+// hears of no second seat of hers (both used to be given, and the room told she sat twice).
+// Then she goes, each of three ways: her table closes and MEHMET is told she left it (her extra
+// seats used to stay held by her nick, refused to everybody, and the table never closed).
+TEST_F(ServisSinirlari, ANickHoldsOneSeatAndItGoesWithHer)
+{
+    baslat();
+    auto mehmet = uye("MEHMET", "MEHMET101");
+    ASSERT_TRUE(mehmet && odaya(*mehmet));
+    const int uyeler = baglantiSayisi();
+    const QString ayseNick = QStringLiteral("AYSE");
+    struct Gidis
+    {
+        const char *ad;
+        std::function<bool(std::unique_ptr<SinirIstemcisi> &)> git;
+    };
+    const Gidis gidisler[] = {
+        {"she leaves the table",
+         [](std::unique_ptr<SinirIstemcisi> &a) {
+             return a->gonder(QByteArray(1, char(code::kLeaveTable))) && a->bekle(code::kLeaveTable).has_value();
+         }},
+        {"she enters another room", [](std::unique_ptr<SinirIstemcisi> &a) { return odaya(*a, 1); }},
+        {"her connection closes",
+         [&](std::unique_ptr<SinirIstemcisi> &a) {
+             a.reset();
+             return baglantilar(uyeler);
+         }},
+    };
+    for (const Gidis &g : gidisler) {
+        SCOPED_TRACE(g.ad);
+        auto ayse = uye("AYSE", "AYSE2024");
+        ASSERT_TRUE(ayse && odaya(*ayse));
+        const uint8_t masa = masaAc(*ayse);
+        ASSERT_NE(masa, 0);
+        for (uint8_t yer : {1, 2}) {
+            const auto cevap = otur(*ayse, masa, yer);
+            ASSERT_TRUE(cevap);
+            EXPECT_EQ(*cevap, sitDownAnswerPacket(masa, sitrefusal::kTaken)) << int(yer);
+        }
+        ASSERT_TRUE(ayse->gonder(PacketWriter(code::kSitInTable).u8(masa).u8(3).bytes()));
+        const auto icerden = ayse->bekle(code::kSitInTableAnswer);
+        ASSERT_TRUE(icerden);
+        EXPECT_EQ(*icerden, inTableSitDownAnswerPacket(std::nullopt));
+        EXPECT_EQ(sunucuda<QStringList>([&](GameServer &s) { return s.tableSeats(0, masa); }),
+                  (QStringList{ayseNick, {}, {}, {}}));
+        const QByteArray oturdu = PacketWriter(code::kPlayerSatDown).text(ayseNick).bytes();
+        const QByteArray yerDegisti = PacketWriter(code::kPlayerChangedSeat).text(ayseNick).bytes();
+        EXPECT_EQ(sayKadar(*mehmet, [&](const QByteArray &p) { return p.startsWith(oturdu) || p.startsWith(yerDegisti); }), 0)
+            << "MEHMET heard of a second seat of hers";
+
+        ASSERT_TRUE(g.git(ayse));
+        ASSERT_TRUE(bekleme::olaylarla(
+            [&] { return sunucuda<QStringList>([&](GameServer &s) { return s.tableSeats(0, masa); }).isEmpty(); },
+            kSinirCap))
+            << "her table stayed: " << sunucuda<QStringList>([&](GameServer &s) { return s.tableSeats(0, masa); }).join(',').toStdString();
+        EXPECT_TRUE(mehmet->bekleTam(playerLeftTablePacket(0, ayseNick, QString())));
+        ayse.reset();
+        ASSERT_TRUE(baglantilar(uyeler));
+    }
+}
+
+// 256 guests with fresh nicks (16 addresses, a batch of four at once) each enter the room, open a
+// table and ask for its three other seats, then go. Every one of them opens his table (they used
+// to keep the seats given them after they went, 255 tables in all, until no table could be
+// opened), and when they are gone no table of theirs is left: DENEME, beside them all along,
+// opens a table and MEHMET sits at it.
+TEST_F(ServisSinirlari, GuestsAskingForExtraSeatsLeaveTheRoomsTablesUsable)
+{
+    baslat();
+    auto deneme = uye("DENEME", "DENEME1");
+    ASSERT_TRUE(deneme && odaya(*deneme));
+    auto mehmet = uye("MEHMET", "MEHMET101");
+    ASSERT_TRUE(mehmet && odaya(*mehmet));
+    const auto masalar = [&] { return sunucuda<int>([](GameServer &s) { return s.tableCount(0); }); };
+    const int once = masalar();
+    constexpr int kMisafir = RoomTables::kMaxTables + 1;
+    int acilan = 0, verilen = 0;
+    ASSERT_NO_FATAL_FAILURE(tazeMisafirler(
+        kMisafir,
+        [&](SinirIstemcisi &g, const QByteArray &) {
+            if (!odaya(g))
+                return false;
+            const uint8_t masa = masaAc(g);
+            acilan += masa != 0 ? 1 : 0;
+            for (uint8_t yer = 1; yer < 4 && masa != 0; ++yer) {
+                const auto cevap = otur(g, masa, yer);
+                if (!cevap)
+                    return false;
+                verilen += cevap->size() > 2 && uint8_t(cevap->at(2)) < 5 ? 1 : 0;
+            }
+            return true;
+        },
+        [](const QList<QByteArray> &) {}));
+    EXPECT_EQ(acilan, kMisafir) << "a guest could not open a table";
+    EXPECT_EQ(verilen, 0) << "a guest was given a second seat";
+    EXPECT_EQ(masalar(), once) << "tables of guests who went were left";
+    const uint8_t masa = masaAc(*deneme);
+    ASSERT_NE(masa, 0) << "DENEME could not open a table";
+    const auto cevap = otur(*mehmet, masa, 1);
+    ASSERT_TRUE(cevap);
+    EXPECT_EQ(*cevap, sitDownAnswerPacket(masa, 1));
+}
+
+namespace {
+
+// A guest's login from a local address asking for a nick; the nick the service gave him.
+std::unique_ptr<SinirIstemcisi> misafirNickle(quint16 port, const QString &from, const QByteArray &nick, QByteArray &verilen)
+{
+    auto i = std::make_unique<SinirIstemcisi>();
+    if (!i->baglan(port, from) || !i->sinaviGec() || !i->gonder(misafirGirisi(nick)))
+        return nullptr;
+    const auto cevap = i->bekle(code::kLoginAccepted);
+    if (!cevap)
+        return nullptr;
+    i->girisCevabi = *cevap;
+    verilen = misafirNicki(*i, false);
+    return i;
+}
+
+} // namespace
+
+// With a kept table, guest M4242 (from 127.0.0.2) sits at its free seat, the game is dealt, and
+// her connection drops: the seat waits for her. A guest from another address asking for the nick
+// M4242 gets another one, and the seat is refused him as kept for the dropped player (he used to
+// get her nick, be listed at her seat and sit there with her hand). A login from her own machine
+// gets her nick back and sits back with her hand.
+TEST_F(ServisSinirlari, AKeptSeatsGuestNickGoesOnlyToHerOwnMachine)
+{
+    baslat(false, [](ServiceOptions &o) {
+        o.keptTables = 1;
+        o.computerStartMs = 1000;
+    });
+    const int bos = baglantiSayisi();
+    const QByteArray nick("M4242");
+    QByteArray verilen;
+    auto ayse = misafirNickle(port, QStringLiteral("127.0.0.2"), nick, verilen);
+    ASSERT_TRUE(ayse && verilen == nick && odaya(*ayse));
+    const uint8_t masa = sunucuda<QList<uint8_t>>([](GameServer &s) { return s.keptTables(0); }).value(0);
+    ASSERT_NE(masa, 0);
+    const uint8_t yer = uint8_t(sunucuda<QStringList>([&](GameServer &s) { return s.tableSeats(0, masa); }).indexOf(QString()));
+    ASSERT_LT(yer, 4);
+    const auto oturdu = otur(*ayse, masa, yer);
+    ASSERT_TRUE(oturdu && oturdu->size() > 2 && uint8_t(oturdu->at(2)) == yer);
+    ileri(1000);
+    ASSERT_TRUE(sunucuda<bool>([&](GameServer &s) { return s.tableGame(0, masa) != nullptr; }));
+    ayse.reset();
+    ASSERT_TRUE(baglantilar(bos));
+
+    auto baska = misafirNickle(port, QStringLiteral("127.0.0.3"), nick, verilen);
+    ASSERT_TRUE(baska);
+    EXPECT_NE(verilen, nick) << "another machine was given the dropped guest's nick";
+    ASSERT_TRUE(odaya(*baska));
+    const auto cevap = otur(*baska, masa, yer);
+    ASSERT_TRUE(cevap);
+    EXPECT_EQ(*cevap, sitDownAnswerPacket(masa, sitrefusal::kKeptForDropped));
+
+    auto geri = misafirNickle(port, QStringLiteral("127.0.0.2"), nick, verilen);
+    ASSERT_TRUE(geri);
+    EXPECT_EQ(verilen, nick) << "her own machine did not get her nick back";
+    ASSERT_TRUE(odaya(*geri));
+    const auto dondu = otur(*geri, masa, yer);
+    ASSERT_TRUE(dondu && dondu->size() > 7);
+    EXPECT_EQ(uint8_t(dondu->at(2)), yer);
+    EXPECT_EQ(dondu->at(7), char(1)) << "she did not find the running game";
+}
+
+// The guest nicks the service gives while a seat waits for a dropped guest, M-nick of machine A
+// (her address, local address and computer name): a login of another machine asking for her
+// nick, or a new guest whose nick is drawn (the draw that would give hers), gets another; her
+// own machine gets hers back; once her seat's time is over anybody may get it.
+TEST(MisafirNickleri, ANickWithAKeptSeatGoesOnlyToItsOwnMachine)
+{
+    ManualScheduler saat;
+    Accounts hesaplar;
+    Mailbox posta;
+    const ServiceOptions o;
+    const GuestMachine onun{QStringLiteral("127.0.0.2"), QStringLiteral("192.168.1.5"), QStringLiteral("EV")};
+    // The nick a fresh service draws first; it is hers.
+    const QString nick = ServiceContext(o, saat, hesaplar, posta).guestNick({}, onun);
+    struct Durum
+    {
+        const char *ad;
+        bool istenen;      // she asks for it (else it is drawn)
+        GuestMachine kim;
+        int64_t sonra;     // ms after her drop
+        bool onunki;       // the login gets her nick
+    };
+    const GuestMachine baskaAdres{QStringLiteral("127.0.0.3"), onun.localIp, onun.computer};
+    const GuestMachine baskaBilgisayar{onun.address, onun.localIp, QStringLiteral("OFIS")};
+    const int64_t pencere = GameServer::kDroppedSeatKeptMs;
+    const Durum durumlar[] = {
+        {"asked for from another address", true, baskaAdres, 0, false},
+        {"asked for from another computer behind her address", true, baskaBilgisayar, pencere - 1, false},
+        {"drawn for a new guest", false, baskaAdres, 0, false},
+        {"asked for from her machine", true, onun, 0, true},
+        {"asked for once her seat's time is over", true, baskaAdres, pencere, true},
+        {"drawn once her seat's time is over", false, baskaAdres, pencere, true},
+    };
+    for (const Durum &d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        ManualScheduler s;
+        ServiceContext c(o, s, hesaplar, posta);
+        c.keepGuestNick(nick, onun, s.nowMs() + pencere);
+        s.advance(d.sonra);
+        EXPECT_EQ(c.guestNick(d.istenen ? nick : QString(), d.kim) == nick, d.onunki);
+    }
 }
