@@ -137,6 +137,8 @@ TfrOyunOzellikleriVeMasaAcma::TfrOyunOzellikleriVeMasaAcma(IAltYapiKabuk *kabuk,
         satirlariAc(false);
 }
 
+TOfflineOyunMasasiYuzey *TfrOyunOzellikleriVeMasaAcma::offlineYuzey() const { return m_offline.data(); }
+
 TfrOyunOzellikleriVeMasaAcma::~TfrOyunOzellikleriVeMasaAcma()
 {
     m_offlineYenidenBaslat = nullptr;

@@ -58,7 +58,7 @@ public:
     static QSize Boyut(double XCarpan, double YCarpan, TOyunNo oyun);
 
     Mod mod() const { return m_mod; }
-    TOfflineOyunMasasiYuzey *offlineYuzey() const { return m_offline.data(); }
+    TOfflineOyunMasasiYuzey *offlineYuzey() const; // out of line: the surface's type is only declared here
     const std::vector<TOyunOzellikGorselNesneTur> &Liste() const { return m_liste; }
     QString baslik() const;
     // Row i (check or value row) and its choice list (value rows).
