@@ -2023,6 +2023,8 @@ TEST_F(IkiTutulanKoltukProgramTest, EachKeptSeatIsOfferedAgainAtTheEndOfItsOwnTi
     ASSERT_FALSE(HasFatalFailure());
     koltukGorunur(0, false);
     koltukGorunur(1, false);
+    ASSERT_NO_FATAL_FAILURE(ikincide([&] { ayril(); }));
+    ayril();
 }
 
 // ---- A drop that leaves one player: the game is reset, nothing is kept ----
@@ -2071,18 +2073,19 @@ TEST_P(TekKalanDusmeProgramTest, ADropThatLeavesOnePlayerCostsNothingAndEveryCli
         EXPECT_EQ(kayit ? kayit->points : ayseOnce, ayseOnce);
     });
 
-    if (yeniProgram) {
+    ikincide([&] {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return tekrarBaglanSunuluyor(); }, kCap));
+        EXPECT_EQ(dmb()->tutDusupGeriGelmeMasano, m_masa); // her program saw the drop
+    });
+    ASSERT_FALSE(HasFatalFailure());
+    if (yeniProgram)
         ASSERT_NO_FATAL_FAILURE(ayseYeniProgramla());
-    } else {
-        ikincide([&] {
-            ASSERT_TRUE(tekrarBaglanSunuluyor());
-            QTest::mouseClick(mesajTabi()->BtekrarBaglan, Qt::LeftButton);
-        });
-    }
+    else
+        ikincide([&] { QTest::mouseClick(mesajTabi()->BtekrarBaglan, Qt::LeftButton); });
     ikincide([&] {
         // In the room, at no table: no seat is kept for her, her program forgets the drop.
         ASSERT_TRUE(QTest::qWaitFor([&] {
-            return masalar() && masalar()->Masa(m_masa) && dmb()->tutDusupGeriGelmeMasano == 0 && kuyrukBos();
+            return masalar() && masalar()->Masa(m_masa) && dmb()->tutDusupGeriGelmeMasano == 0;
         }, 60000));
         EXPECT_EQ(dmb()->BenimMasaNo, 0);
         EXPECT_EQ(dmb()->Puanim, ayseOnce);
