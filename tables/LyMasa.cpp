@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <atomic>
 #include <exception>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -153,9 +154,34 @@ TLyMasa::TLyMasa(QWidget *parent, IMasaOrtami &ortam, TMasaResimleri &resimler, 
     setAttribute(Qt::WA_OpaquePaintEvent, false);
     m_tutmaBitti.setSingleShot(true);
     connect(&m_tutmaBitti, &QTimer::timeout, this, [this] {
-        update();
-        emit koltukTutmasiDegisti();
+        tutmaDegisti();
+        tutmaBitisiniKur();
     });
+}
+
+void TLyMasa::tutmaBitisiniKur()
+{
+    const TDMBaglantiIsleri *dmb = m_ortam.Dmb();
+    const int64_t simdi = dmb ? dmb->Simdi() : 0;
+    std::optional<int64_t> ilk;
+    for (int i = 0; i < kackisilik; ++i) {
+        const TKoltuk &k = m_koltuklar[size_t(i)];
+        if (k.tutuluyor(simdi))
+            ilk = std::min(ilk.value_or(k.tutulanBitis()), k.tutulanBitis());
+    }
+    if (!ilk) {
+        m_tutmaBitti.stop();
+        return;
+    }
+    m_tutmaBitti.start(int(std::clamp<int64_t>(*ilk - simdi, 0, 24 * 3600 * 1000)));
+}
+
+void TLyMasa::tutmaDegisti()
+{
+    update();
+    for (int i = 0; i < kackisilik; ++i)
+        ui::erisimAdiDegisti(m_koltukDugmeleri[size_t(i)]);
+    emit koltukTutmasiDegisti();
 }
 
 TLyMasa::~TLyMasa() = default;
@@ -315,6 +341,7 @@ bool TLyMasa::AdamiMasadanKaldir(const QString &mesaj, bool sistemdenCikti, cons
     IMasaYuzeyIslemleri *yuzey = benimMasam ? acikMasa(m_ortam) : nullptr;
     bool kaldir = false;
     bool izleyiciSahipOldu = false;
+    bool yarimBasladi = MasaOzellik.oyunbasladi == 1; // the list's word on the game, as it goes on
     int koltuk = -1;
     for (int i = 0; i < kackisilik; ++i)
         if (!Nick.isEmpty() && m_koltuklar[size_t(i)].getNick() == Nick) {
@@ -326,10 +353,10 @@ bool TLyMasa::AdamiMasadanKaldir(const QString &mesaj, bool sistemdenCikti, cons
         // A player whose connection dropped from the running game (he left the room with the
         // game half-played) keeps his seat for the return window while others play on.
         if (sistemdenCikti && yarimkaldi && dmb && Nick != ben && KisiSayisiVer() > (kackisilik == 4 ? 1 : 0)) {
-            const int64_t pencere = dmb->DusupGeriGelmeSuresi();
-            m_koltuklar[size_t(koltuk)].Tut(Nick, dmb->Simdi() + pencere);
-            m_tutmaBitti.start(int(std::clamp<int64_t>(pencere, 0, 24 * 3600 * 1000)));
-            emit koltukTutmasiDegisti();
+            // Its own time: another seat kept earlier still frees at the end of its own.
+            m_koltuklar[size_t(koltuk)].Tut(Nick, dmb->Simdi() + dmb->DusupGeriGelmeSuresi());
+            tutmaBitisiniKur();
+            tutmaDegisti();
         }
         if (KisiSayisiVer() == 0 && (yenimasaSahibi.isEmpty() || yenimasaSahibi == Nick)) {
             kaldir = true;
@@ -395,8 +422,11 @@ bool TLyMasa::AdamiMasadanKaldir(const QString &mesaj, bool sistemdenCikti, cons
                         yuzey->AdamiOturt(0, yenimasaSahibi, ikon);
                 }
             }
-            MasaOzellik.oyunbasladi = yarimkaldi ? 1 : 0;
-            MasaRenkAyarla();
+            // A running game of four left with one player is reset (at the service as at its
+            // tables): no seat is kept for anybody any more.
+            yarimBasladi = yarimkaldi;
+            const bool sifirlandi = yarimkaldi && kackisilik == 4 && KisiSayisiVer() == 1;
+            SetOyunBasladi(yarimkaldi && !sifirlandi ? 1 : 0, true);
         }
     }
     if (!sistemdenCikti && dmb && Nick == ben) {
@@ -414,7 +444,7 @@ bool TLyMasa::AdamiMasadanKaldir(const QString &mesaj, bool sistemdenCikti, cons
         // A player left the user's running game: with one player left (or a watcher made owner
         // at a two-seat table) the game is reset; otherwise it waits for a player.
         auto *online = dynamic_cast<TOyunMasasiYuzey *>(yuzey);
-        const bool basladi = online ? online->GetOyunBasladi() : MasaOzellik.oyunbasladi == 1;
+        const bool basladi = online ? online->GetOyunBasladi() : yarimBasladi;
         const auto olay = [this](TAltYapiEventTur e) {
             m_ortam.Kabuk().OyunIsleri().RaiseGameEvent(e, QString(), QString());
         };
@@ -457,8 +487,10 @@ void TLyMasa::SetOyunBasladi(uint8_t deger, bool renkAyar)
             tutuluyordu = tutuluyordu || !k.tutulanNick().isEmpty();
             k.TutmayiBirak();
         }
-        if (tutuluyordu)
-            emit koltukTutmasiDegisti();
+        if (tutuluyordu) {
+            m_tutmaBitti.stop();
+            tutmaDegisti();
+        }
     }
     if (renkAyar)
         MasaRenkAyarla();

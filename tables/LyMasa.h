@@ -78,6 +78,7 @@ public:
     }
     void TutmayiBirak() { m_tutulan.clear(); }
     const QString &tutulanNick() const { return m_tutulan; }
+    int64_t tutulanBitis() const { return m_tutulanBitis; }
     bool tutuluyor(int64_t simdi) const { return bos() && !m_tutulan.isEmpty() && simdi < m_tutulanBitis; }
     // The seat's place in the entry and its button (the seat's top part).
     QRectF rect;
@@ -231,6 +232,10 @@ private:
     mutable QString m_ozellikYazisi; // made when first shown
     mutable bool m_ozellikYazisiVar = false;
     QRectF m_goz, m_numara, m_konusmaYok, m_ozellikSeridi;
-    // Shows "otur" again on a kept seat when its time is over.
+    // Shows "otur" again on a kept seat when its time is over: set for the kept seat whose time
+    // ends first, then for the next one (each seat's time is its own).
     TKesinTimer m_tutmaBitti{this};
+    void tutmaBitisiniKur();
+    // A seat's keeping began or ended: drawn again and named again to assistive technology.
+    void tutmaDegisti();
 };

@@ -30,15 +30,26 @@ void TMasaKisileri::Ol18OdayaGirildi(const QStringList &)
     }
     if (!m_liste)
         return;
-    // The room lists the user at the seat his dropped game keeps for him (this run of the
-    // program may not have seen the drop): he comes back to it as from his own drop, and gets
-    // back what the drop cost him, as the service gives it back.
-    if (dmb && tutulanMasa != 0 && !dmb->DusupKaldigiYerdenDevamEtmeDurumuVarmi()) {
-        TMasaRec o;
-        const bool puanli = m_liste->MasaOzellikVer(tutulanMasa, o) && o.puanli == 1;
-        dmb->DusupGeriGelmeHatirla(tutulanMasa, tutulanYer, puanli);
+    // The room's list says whether a seat is kept for the user's dropped game, whichever run of
+    // the program saw the drop: where it lists him at a seat, he comes back to it as from his
+    // own drop and gets back what the drop cost him, as the service gives it back; where it
+    // lists him nowhere, no game waits for him (the drop left one player and reset it, or it was
+    // reset since, or his time is up): nothing to come back to, nothing given back, as at the
+    // service. A drop this run remembers keeps its own moment (the window counts from it).
+    if (dmb && tutulanMasa != 0) {
+        const bool ayniYer = dmb->DusupKaldigiYerdenDevamEtmeDurumuVarmi() &&
+                             dmb->tutDusupGeriGelmeMasano == tutulanMasa && dmb->tutDusupGeriGelmeYerNo == tutulanYer;
+        if (!ayniYer) {
+            TMasaRec o;
+            const bool puanli = m_liste->MasaOzellikVer(tutulanMasa, o) && o.puanli == 1;
+            dmb->DusupGeriGelmeHatirla(tutulanMasa, tutulanYer, puanli);
+        }
         qCInfo(lcTables) << "the room keeps seat" << tutulanYer << "of table" << tutulanMasa
                          << "for the user's dropped game; it cost" << dmb->tutDusupGeriGelmePuani << "points";
+    } else if (dmb && dmb->DusupKaldigiYerdenDevamEtmeDurumuVarmi()) {
+        qCInfo(lcTables) << "the room keeps no seat for the user's dropped game at table"
+                         << dmb->tutDusupGeriGelmeMasano << "; nothing to come back to";
+        dmb->DusupGeriGelmeUnut();
     }
     for (const TOyunKisi &k : m_ortam->OyunKisileri())
         if (k.MasaNo != 0 && k.OyuncuMu == 1 && k.MasaSahibimi != 1)

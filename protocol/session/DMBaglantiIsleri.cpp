@@ -824,9 +824,19 @@ bool TDMBaglantiIsleri::DusupKaldigiYerdenDevamEtmeDurumuVarmi()
     return false;
 }
 
-int32_t TDMBaglantiIsleri::DusupGeriGelmeIadesi()
+int32_t TDMBaglantiIsleri::DusupGeriGelmeIadesi(uint8_t masano, uint8_t yerno)
 {
-    return DusupKaldigiYerdenDevamEtmeDurumuVarmi() ? tutDusupGeriGelmePuani : 0;
+    if (!DusupKaldigiYerdenDevamEtmeDurumuVarmi() || masano != tutDusupGeriGelmeMasano ||
+        yerno != tutDusupGeriGelmeYerNo)
+        return 0;
+    return tutDusupGeriGelmePuani;
+}
+
+void TDMBaglantiIsleri::DusupGeriGelmeUnut()
+{
+    tutDusupGeriGelmeMasano = 0;
+    tutDusupGeriGelmeYerNo = 0;
+    tutDusupGeriGelmePuani = 0;
 }
 
 void TDMBaglantiIsleri::EkranisleriYazmasinaIzinver(const QString &Nick)

@@ -154,9 +154,13 @@ public:
     // points (puanliMasa), nothing for a guest or at a table without points.
     void DusupGeriGelmeHatirla(uint8_t masano, uint8_t yerno, bool puanliMasa);
     bool DusupKaldigiYerdenDevamEtmeDurumuVarmi();
-    // What sitting down again gives back now: what the remembered drop cost, while its window
-    // runs; 0 otherwise. A return never gives back more than the drop took.
-    int32_t DusupGeriGelmeIadesi();
+    // What sitting down at table masano, seat yerno gives back now: what the remembered drop
+    // cost, when that is the remembered seat and its window runs; 0 otherwise (another seat, or
+    // no drop). A return never gives back more than the drop took.
+    int32_t DusupGeriGelmeIadesi(uint8_t masano, uint8_t yerno);
+    // Nothing is left to come back to (the room keeps no seat for the user): the remembered
+    // table, seat and what the drop cost are forgotten.
+    void DusupGeriGelmeUnut();
     // How long a dropped player's seat is his (ms): the return window.
     int64_t DusupGeriGelmeSuresi() const { return m_ayarlar.dusupGeriGelmeMs; }
     void EkranisleriYazmasinaIzinver(const QString &Nick);

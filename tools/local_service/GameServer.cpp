@@ -318,16 +318,17 @@ bool GameServer::crowdArrives(int room, const QString &nick, int32_t points)
     return true;
 }
 
-bool GameServer::crowdLeaves(const QString &nick)
+bool GameServer::crowdLeaves(const QString &nick, bool dropped)
 {
     auto it = m_crowdIndex.find(nick);
     if (it == m_crowdIndex.end() || it->second < 0)
         return false;
     const int room = it->second;
     it->second = -1;
-    leaveTableIn(room, nick);
+    DropNotice drop;
+    leaveTableIn(room, nick, dropped, &drop);
     m_rooms[size_t(room)].nicks.removeAll(nick);
-    toRoom(room, leftOf(nick));
+    toRoom(room, leftOf(nick, &drop));
     return true;
 }
 
@@ -1253,7 +1254,7 @@ bool GameServer::leaveTableIn(int room, const QString &nick, bool dropped, DropN
     }
     // A half-played leave at a table with points costs a member the penalty here as in every
     // client's view: the notices below tell the clients so, and only then.
-    const bool costs = leaveCostsPoints(room, *t, seat, dropped);
+    const bool costs = leaveCostsPoints(room, *t, seat);
     const int32_t penalty = costs && !(c && c->guest) ? kLeavePenalty : 0;
     if (penalty > 0)
         bookLeavePenalty(nick, penalty, false);
@@ -1262,9 +1263,14 @@ bool GameServer::leaveTableIn(int room, const QString &nick, bool dropped, DropN
     if (!dropped)
         t->gifts[size_t(seat)] = 0; // a gift stays with the one who got it
     const bool halfPlayed = runningGame(room, number) != nullptr;
+    // Whether the game goes on without him (it waits for his seat): a drop keeps the seat for
+    // him then, and only then.
+    bool goesOn = false;
     if (halfPlayed) {
         if (t->players() <= 1) {
             // One player left: the game is reset, the table waits for players to start again.
+            // Seats kept for dropped players go with it, and what their return would have given
+            // back: there is no game to come back to.
             m_games.erase({room, number});
             t->started = false;
             t->waiting = {};
@@ -1273,8 +1279,9 @@ bool GameServer::leaveTableIn(int room, const QString &nick, bool dropped, DropN
         } else {
             // The game waits for somebody to take the seat (with the rack it left).
             t->waiting[size_t(seat)] = true;
+            goesOn = true;
         }
-        if (dropped)
+        if (dropped && goesOn)
             keepDroppedSeat(room, *t, seat, nick, penalty);
     }
     QString newOwner;
@@ -1289,8 +1296,10 @@ bool GameServer::leaveTableIn(int room, const QString &nick, bool dropped, DropN
         t->owner = newOwner;
     }
     if (dropped && halfPlayed && drop && t->players() > 0) {
-        // A drop is not a leave: the room leave tells it, and the clients keep the seat.
-        drop->halfPlayed = true;
+        // A drop is not a leave: the room leave tells it; when the game goes on it says the game
+        // was left half-played and the clients keep the seat. A drop that reset the game left
+        // nothing half-played (as a leave that leaves one player).
+        drop->halfPlayed = goesOn;
         drop->newOwner = newOwner;
     } else {
         toRoom(room, playerLeftTablePacket(costs ? number : 0, nick, newOwner), c);
@@ -1318,12 +1327,13 @@ bool GameServer::leaveTableIn(int room, const QString &nick, bool dropped, DropN
     return true;
 }
 
-bool GameServer::leaveCostsPoints(int room, const ServiceTable &t, int seat, bool dropped) const
+bool GameServer::leaveCostsPoints(int room, const ServiceTable &t, int seat) const
 {
     const auto it = m_games.find({room, t.number});
     const bool running = t.started && it != m_games.end() && !it->second->hakem().oyunBitti();
-    // A leave that leaves one player resets the game: nobody left a game half-played.
-    return seat >= 0 && running && t.options.scored != 0 && (dropped || t.players() > 2);
+    // A leave that leaves one player resets the game: nobody left a game half-played. A drop is
+    // a leave in this: it costs the penalty only where the game goes on and keeps his seat.
+    return seat >= 0 && running && t.options.scored != 0 && t.players() > 2;
 }
 
 void GameServer::keepDroppedSeat(int room, ServiceTable &t, int seat, const QString &nick, int32_t penalty)
@@ -1369,6 +1379,15 @@ int32_t GameServer::takeDropReturn(const QString &nick, int room, uint8_t table,
     if (it == m_dropReturns.end() || it->room != room || it->table != table || it->seat != seat ||
         m_context.scheduler().nowMs() >= it->until)
         return 0;
+    // Only a return to the seat the running game still keeps for him: a game reset meanwhile
+    // (one player was left) took the kept seat with it, and his return gives nothing back, as
+    // his program (which finds no seat kept for him in the room) gives nothing back.
+    const ServiceTable *t =
+        room >= 0 && size_t(room) < m_rooms.size() ? m_rooms[size_t(room)].tables.table(table) : nullptr;
+    if (!t || t->keptSeatOf(nick, m_context.scheduler().nowMs()) != int(seat)) {
+        m_dropReturns.erase(it);
+        return 0;
+    }
     const int32_t back = it->penalty;
     m_dropReturns.erase(it);
     return back;

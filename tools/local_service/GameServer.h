@@ -96,7 +96,8 @@ public:
     // A generated member arrives in a room (false when the nick is taken or the room full) or
     // leaves it (false when he is not there).
     bool crowdArrives(int room, const QString &nick, int32_t points);
-    bool crowdLeaves(const QString &nick);
+    // dropped: as a client whose connection went away (his seat in a running game is kept).
+    bool crowdLeaves(const QString &nick, bool dropped = false);
     // Someone in a room sits at a table as a watcher (everybody in the room is told).
     void watchesTable(int room, const QString &nick, uint8_t table);
     // A notice to everyone in a room.
@@ -122,10 +123,10 @@ public:
     // What a player loses by leaving a running game half-played, and gets back when he returns
     // in time after a drop.
     static constexpr int32_t kLeavePenalty = 20;
-    // A player whose connection drops in a running game keeps his seat this long: the game
-    // waits for it, nobody else may take it, and his sitting down there again gives the drop's
-    // penalty back (the window his client counts for the same return). Then the seat is
-    // anybody's, the computer players' after their wait.
+    // A player whose connection drops in a running game that goes on without him keeps his
+    // seat this long: the game waits for it, nobody else may take it, and his sitting down there
+    // again gives the drop's penalty back (the window his client counts for the same return).
+    // Then the seat is anybody's, the computer players' after their wait.
     static constexpr int kDroppedSeatKeptMs = ProtocolConstants::kDroppedSeatKeptMs;
     // Someone leaves the table he sits at or watches; false when he is at none.
     bool leavesTable(int room, const QString &nick);
@@ -418,20 +419,21 @@ private:
     bool leaveTableIn(int room, const QString &nick, bool dropped = false, DropNotice *drop = nullptr);
     // Whether the player at seat leaving now leaves a running game half-played at a table with
     // points (what the leave notices tell every client, each of which takes kLeavePenalty from
-    // a member on it): the game runs and goes on, so two players stay (a drop always).
-    bool leaveCostsPoints(int room, const ServiceTable &t, int seat, bool dropped) const;
+    // a member on it): the game runs and goes on, so two players stay. A drop is no different: a
+    // drop that leaves one player resets the game, costs nothing and keeps no seat.
+    bool leaveCostsPoints(int room, const ServiceTable &t, int seat) const;
     // Takes a leave's penalty from a member's points and counts the game played and abandoned,
     // or (back) gives both back when he returns in time to the seat his drop left.
     void bookLeavePenalty(const QString &nick, int32_t points, bool back);
-    // A player's connection dropped at a seat of a running game: while the game goes on the seat
-    // is his alone for kDroppedSeatKeptMs, and within that time his sitting down there again
-    // gives the penalty his drop cost back (also when the game was reset meanwhile).
+    // A player's connection dropped at a seat of a running game that goes on without him: the
+    // seat is his alone for kDroppedSeatKeptMs, and his sitting down there again while it is
+    // kept for him gives the penalty his drop cost back (nothing once the game was reset).
     void keepDroppedSeat(int room, ServiceTable &t, int seat, const QString &nick, int32_t penalty);
     // The time of nick's drop (until: its end) is over: his sitting down gives nothing back, and
     // his seat, when still kept, is free; the game goes on when somebody takes it.
     void droppedSeatFrees(int room, uint8_t table, uint8_t seat, const QString &nick, int64_t until);
-    // The penalty nick's sitting down at a table's seat gives back now (0 for nothing); it is
-    // given once.
+    // The penalty nick's sitting down at a table's seat gives back now: what his drop cost, when
+    // that seat is still kept for him (0 otherwise); it is given once.
     int32_t takeDropReturn(const QString &nick, int room, uint8_t table, uint8_t seat);
     // A client's sit-down, from the table list (inside false) or a watcher's tap on a free seat
     // of the table he watches (inside true): one rule for both roads; a refusal is answered in

@@ -35,6 +35,14 @@ void oyunaVer(TDMBaglantiIsleri &dmb, uint8_t baslik, const TStreamPtr &stream)
     dmb.OyunTarafi().PaketIsleProc(true, baslik, stream);
 }
 
+// The byte i places behind the stream's position, without reading it (0 past the end): the
+// seat of a sit-down answer, which decides what the reader is told before it reads.
+uint8_t baytaBak(const TMemoryStream &s, size_t i)
+{
+    const size_t yer = s.position() + i;
+    return yer < s.size() ? s.data()[yer] : uint8_t(0);
+}
+
 } // namespace
 
 void MasaYuzeyiniBagla(TDMBaglantiIsleri &dmb, IMasaYuzeyiHedefi *yuzey) { dmb.MasaYuzeyi = yuzey; }
@@ -194,9 +202,10 @@ void HandleLeftTable(TDMBaglantiIsleri &dmb, const TStreamPtr &stream, bool)
 void HandleSitDownAnswer(TDMBaglantiIsleri &dmb, const TStreamPtr &stream, bool)
 {
     dmb.HMesajdaOlanDialogUcur = false;
-    // A return within the window gives back what the drop took: the reader gives the leave
-    // penalty back on a resume, and a drop that cost nothing resumes without it.
-    const bool devam = dmb.DusupGeriGelmeIadesi() > 0;
+    // A return within the window to the remembered seat gives back what the drop took: the
+    // reader gives the leave penalty back on a resume, and a drop that cost nothing (or a seat
+    // that is not the one kept) resumes without it. The answer opens with the table and seat.
+    const bool devam = dmb.DusupGeriGelmeIadesi(baytaBak(*stream, 0), baytaBak(*stream, 1)) > 0;
     dmb.hediyeDiziSifirla();
     uint8_t masa = 0, yer = 0, basladi = 0, sira = 0, katsayi = 1;
     TKameraIzlemeIzinleri izinler{};
@@ -232,7 +241,8 @@ void HandleSitDownAnswer(TDMBaglantiIsleri &dmb, const TStreamPtr &stream, bool)
 void HandleInTableSitDownAnswer(TDMBaglantiIsleri &dmb, const TStreamPtr &stream, bool)
 {
     dmb.HMesajdaOlanDialogUcur = false;
-    const bool devam = dmb.DusupGeriGelmeIadesi() > 0; // as from the table list
+    // As from the table list; this answer opens with the accepted flag and the seat.
+    const bool devam = dmb.DusupGeriGelmeIadesi(dmb.BenimMasaNo, baytaBak(*stream, 1)) > 0;
     dmb.hediyeDiziSifirla();
     uint8_t yer = 0, basladi = 0, sira = 0;
     TKameraIzlemeIzinleri izinler{};

@@ -349,7 +349,8 @@ TEST(TableHandlers, InTableSitDownKeepsTheWatchedTable)
 
 // Sitting down again after a drop gives back exactly what the drop cost the user's own client:
 // the leave penalty for a member at a table with points, nothing for a guest or at a table
-// without points (the service took nothing there either), nothing once the window is over; from
+// without points (the service took nothing there either), nothing once the window is over,
+// nothing at another seat than the one his drop left (the service gives back only there); from
 // the table list into his points, from inside the table to the surface that books it.
 TEST(TableHandlers, AReturnGivesBackWhatTheDropCostAndNoMore)
 {
@@ -360,7 +361,10 @@ TEST(TableHandlers, AReturnGivesBackWhatTheDropCostAndNoMore)
         bool icerden;
         int64_t gecen; // since the drop
         int32_t geri;
+        uint8_t yer = 1; // the seat sat at (the drop left seat 1)
     } durumlar[] = {
+        {"member, another seat", "ALI", true, false, 0, 0, 2},
+        {"member, another seat, from inside", "ALI", true, true, 0, 0, 2},
         {"member, table with points", "ALI", true, false, 0, 20},
         {"member, table with points, from inside", "ALI", true, true, 0, 20},
         {"member, table without points", "ALI", false, false, 0, 0},
@@ -382,12 +386,12 @@ TEST(TableHandlers, AReturnGivesBackWhatTheDropCostAndNoMore)
         simdi += d.gecen;
         if (d.icerden) {
             k.dmb->BenimMasaNo = 6;
-            ASSERT_TRUE(k.ver(P().u8(0x0a).u8(1).u8(1).raw(kKamera4).u8(1).u8(0).raw(kHediye8)));
+            ASSERT_TRUE(k.ver(P().u8(0x0a).u8(1).u8(d.yer).raw(kKamera4).u8(1).u8(0).raw(kHediye8)));
             ASSERT_EQ(k.oturdum.size(), 1u);
             EXPECT_EQ(k.oturdum[0].artis, d.geri);
             EXPECT_EQ(k.dmb->Puanim, 500); // the surface books it
         } else {
-            ASSERT_TRUE(k.ver(P().u8(0x07).u8(6).u8(1).raw(kKamera4).u8(1).u8(3).raw(kHediye8)));
+            ASSERT_TRUE(k.ver(P().u8(0x07).u8(6).u8(d.yer).raw(kKamera4).u8(1).u8(3).raw(kHediye8)));
             EXPECT_EQ(k.dmb->Puanim, 500 + d.geri);
             EXPECT_EQ(k.dmb->OynananSayim, d.geri ? 2u : 3u);
             EXPECT_EQ(k.dmb->KacilanSayim, d.geri ? 1u : 2u);

@@ -45,7 +45,9 @@
 #include <QElapsedTimer>
 #include <QApplication>
 #include <QPointer>
+#include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 
 #include <gtest/gtest.h>
@@ -1445,7 +1447,7 @@ void PrintTo(const DusmeDurumu &d, std::ostream *os) { *os << d.ad; }
 // test is the same moment for the service and for every client. The clients' silence watch
 // stands still (the service's keep-alives come on that clock too). MEHMET's client is the third,
 // at the door.
-class DusenOyuncuProgramTest : public OnlineOyunProgramTest, public ::testing::WithParamInterface<DusmeDurumu>
+class SaatliOyunProgramTest : public OnlineOyunProgramTest
 {
 protected:
     static constexpr int kDoldurma = 10000; // the computer players' fill wait
@@ -1615,6 +1617,10 @@ protected:
     localsvc::ManualScheduler m_servisSaati; // used on the service's thread only
     std::atomic<int64_t> m_istemciSaati{0};
     QPointer<TfrmOyun> ucuncu;
+};
+
+class DusenOyuncuProgramTest : public SaatliOyunProgramTest, public ::testing::WithParamInterface<DusmeDurumu>
+{
 };
 
 // DENEME and AYSE play at DENEME's table with points, or in one case without (ALI and VELI,
@@ -1867,5 +1873,268 @@ INSTANTIATE_TEST_SUITE_P(Sonlar, DusenOyuncuProgramTest,
                                            DusmeDurumu{"ANewProgramBackWhenTheTimeIsUp",
                                                        DusmeSonu::YeniProgramSureBitince}),
                          [](const ::testing::TestParamInfo<DusmeDurumu> &i) { return std::string(i.param.ad); });
+
+// ---- Two kept seats at one table: each seat's time is its own ----
+
+class IkiTutulanKoltukProgramTest : public SaatliOyunProgramTest
+{
+protected:
+    // The running timer of a table entry that ends its seats' keeping, and when it falls due on
+    // the program's clock (it was set now); none when the entry runs none.
+    struct TutmaSaati
+    {
+        QPointer<QTimer> zamanlayici;
+        int64_t bitis = 0;
+    };
+    TutmaSaati tutmaSaati(const TLyMasa *m) const
+    {
+        for (QTimer *t : m->findChildren<QTimer *>(QString(), Qt::FindDirectChildrenOnly))
+            if (t->isActive() && t->isSingleShot() && t->interval() >= 1000)
+                return {t, m_istemciSaati.load() + t->interval()};
+        return {};
+    }
+    // The timer's time has come on the program's clock: it fires (as it would once that much
+    // time has passed), and what it starts is drawn. Nothing when its time has not come.
+    void zamaniGeldiyseCalar(TutmaSaati &s)
+    {
+        if (!s.zamanlayici || !s.zamanlayici->isActive() || s.bitis > m_istemciSaati.load())
+            return;
+        QPointer<QTimer> t = s.zamanlayici;
+        bool caldi = false;
+        const QMetaObject::Connection b = QObject::connect(t, &QTimer::timeout, [&] { caldi = true; });
+        t->start(0);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return caldi; }, kCap));
+        QObject::disconnect(b);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+    // What the screen shows of a widget is what it is now: painting it again changes no pixel
+    // of its window's picture.
+    static bool ekrandakiGuncel(QWidget *w)
+    {
+        QWidget *pencere = w->window();
+        const QPoint p = w->mapTo(pencere, QPoint(0, 0));
+        const auto cek = [&] {
+            return pencere->screen()->grabWindow(pencere->winId(), p.x(), p.y(), w->width(), w->height()).toImage();
+        };
+        const QImage once = cek();
+        EXPECT_FALSE(once.isNull());
+        w->repaint();
+        return once == cek();
+    }
+    static QString erisimAdi(QWidget *w)
+    {
+        QAccessibleInterface *i = w ? QAccessible::queryAccessibleInterface(w) : nullptr;
+        return i ? i->text(QAccessible::Name) : QStringLiteral("(none)");
+    }
+};
+
+// ALI's and VELI's lines drop 30 s apart while DENEME and AYSE play on at DENEME's table. Each
+// kept seat frees at the end of its own 80 s: ALI's at 80 s, though VELI's drop came later,
+// VELI's at 110 s. At each moment MEHMET's table list in the room and DENEME's badges show what
+// a screen reader reads of the seat: the kept one her nick, faded, read as "ALI: <kept>", the
+// free one "otur", read as "Otur: ..."; and what the screen shows is what is drawn now.
+TEST_F(IkiTutulanKoltukProgramTest, EachKeptSeatIsOfferedAgainAtTheEndOfItsOwnTimeOnScreenAndToAScreenReader)
+{
+    localsvc::ServiceOptions o;
+    o.computerMoveMs = 10;
+    o.computerFillMs = -1; // nobody takes a seat once it is free
+    o.usersPerServer = 0;
+    o.scheduler = &m_servisSaati;
+    ikiIstemciyleBaslat(std::move(o));
+    ASSERT_FALSE(HasFatalFailure());
+    formAc(ucuncu, oturumAyarlari(), QStringLiteral("k3.key"));
+    ASSERT_FALSE(HasFatalFailure());
+    ucuncude([&] { uyeOlarakOdayaGir(QStringLiteral("mehmet"), QStringLiteral("mehmet101")); });
+    ASSERT_FALSE(HasFatalFailure());
+    QStringList koltuklar;
+    sunucuda([&](localsvc::GameServer &g) { koltuklar = g.tableSeats(0, m_masa); });
+    const QStringList dusenler{QStringLiteral("ALI"), QStringLiteral("VELI")};
+    std::array<uint8_t, 2> yer{};
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_GE(koltuklar.indexOf(dusenler[i]), 0);
+        yer[size_t(i)] = uint8_t(koltuklar.indexOf(dusenler[i]));
+    }
+    TOyunMasasiYuzey *y = yuzey();
+    TLyMasa *denemeninMasasi = masalar()->Masa(m_masa);
+    TLyMasa *mehmetinMasasi = nullptr;
+    ucuncude([&] { mehmetinMasasi = masalar()->Masa(m_masa); });
+    ASSERT_TRUE(denemeninMasasi && mehmetinMasasi);
+
+    // Seat i as DENEME's badge and MEHMET's table list show it and a screen reader reads it:
+    // kept for its player or offered again; and the screen shows it as drawn now.
+    const auto koltukGorunur = [&](int i, bool tutuluyor) {
+        const uint8_t k = yer[size_t(i)];
+        const QString kimin = dusenler[size_t(i)];
+        SCOPED_TRACE(kimin.toStdString() + (tutuluyor ? " kept" : " offered"));
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        TSkorNick *r = y->skorNick(y->GercekYeriEkranaCevir(k));
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->GosterilenNick(), tutuluyor ? kimin.toLower() : GetUiText(439));
+        EXPECT_EQ(r->NickCizimRengi() == QColor(Qt::gray), tutuluyor);
+        EXPECT_EQ(erisimAdi(r), tutuluyor ? kimin + QStringLiteral(": ") + GetUiText(445)
+                                          : QStringLiteral("%1: %2. yer").arg(GetUiText(439)).arg(k + 1));
+        EXPECT_TRUE(ekrandakiGuncel(r));
+        ucuncude([&] {
+            EXPECT_EQ(mehmetinMasasi->KoltukTutuluyor(k), tutuluyor);
+            EXPECT_EQ(mehmetinMasasi->NickYazisi(k).yazi, tutuluyor ? kimin.toLower() : QString());
+            EXPECT_EQ(erisimAdi(mehmetinMasasi->KoltukDugmesi(k)),
+                      tutuluyor ? kimin + QStringLiteral(": ") + GetUiText(445)
+                                : QStringLiteral("Otur: %1 %2, %3. yer").arg(GetUiText(492)).arg(m_masa).arg(k + 1));
+            EXPECT_TRUE(ekrandakiGuncel(mehmetinMasasi));
+        });
+    };
+
+    // ALI's line drops; 30 s later VELI's.
+    std::array<TutmaSaati, 2> saatler; // DENEME's entry's, MEHMET's
+    for (int i = 0; i < 2; ++i) {
+        if (i == 1)
+            zamanGecer(30000);
+        sunucuda([&](localsvc::GameServer &g) { ASSERT_TRUE(g.crowdLeaves(dusenler[i], true)); });
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            bool mehmette = false;
+            ucuncude([&] { mehmette = mehmetinMasasi->KoltukTutuluyor(yer[size_t(i)]); });
+            return mehmette && denemeninMasasi->KoltukTutuluyor(yer[size_t(i)]);
+        }, kCap));
+        saatler[0] = tutmaSaati(denemeninMasasi);
+        ucuncude([&] { saatler[1] = tutmaSaati(mehmetinMasasi); });
+    }
+    ASSERT_TRUE(saatler[0].zamanlayici && saatler[1].zamanlayici);
+    ASSERT_NO_FATAL_FAILURE(koltukGorunur(0, true));
+    ASSERT_NO_FATAL_FAILURE(koltukGorunur(1, true));
+    const int64_t pencere = localsvc::GameServer::kDroppedSeatKeptMs;
+
+    // ALI's time is over (VELI's is not): his seat is offered again, VELI's stays kept.
+    zamanGecer(pencere - 30000);
+    zamaniGeldiyseCalar(saatler[0]);
+    ucuncude([&] { zamaniGeldiyseCalar(saatler[1]); });
+    ASSERT_FALSE(HasFatalFailure());
+    koltukGorunur(0, false);
+    koltukGorunur(1, true);
+    ekran("two_kept_seats_first_over.png");
+
+    // VELI's time is over.
+    saatler[0] = tutmaSaati(denemeninMasasi);
+    ucuncude([&] { saatler[1] = tutmaSaati(mehmetinMasasi); });
+    zamanGecer(30000);
+    zamaniGeldiyseCalar(saatler[0]);
+    ucuncude([&] { zamaniGeldiyseCalar(saatler[1]); });
+    ASSERT_FALSE(HasFatalFailure());
+    koltukGorunur(0, false);
+    koltukGorunur(1, false);
+    ASSERT_NO_FATAL_FAILURE(ikincide([&] { ayril(); }));
+    ayril();
+}
+
+// ---- A drop that leaves one player: the game is reset, nothing is kept ----
+
+class TekKalanDusmeProgramTest : public SaatliOyunProgramTest, public ::testing::WithParamInterface<bool>
+{
+};
+
+// ALI and VELI leave DENEME's running game with points; then AYSE's line drops and DENEME is left
+// alone: the game is reset at once, her drop costs her nothing (as a leave that leaves one
+// player) and no seat is kept for her: DENEME's badge offers it again. She comes back by her
+// program's "Tekrar Bağlan" or by a new run of her program; either way the room keeps no seat
+// for her, so she is not sat back anywhere: she taps her old seat as anybody would. Her points
+// are the same at the service, in her own client and in DENEME's view of her, before and after
+// she sits; the computer players fill the table, DENEME starts, and at the game's end each
+// player's balloon names the game's own change and every client shows the service's points.
+TEST_P(TekKalanDusmeProgramTest, ADropThatLeavesOnePlayerCostsNothingAndEveryClientKeepsTheServicesPoints)
+{
+    const bool yeniProgram = GetParam();
+    localsvc::ServiceOptions o;
+    o.computerMoveMs = 10;
+    o.computerFillMs = kDoldurma;
+    o.usersPerServer = 0;
+    o.scheduler = &m_servisSaati;
+    ikiIstemciyleBaslat(std::move(o));
+    ASSERT_FALSE(HasFatalFailure());
+    const uint8_t benim = m_benim, ayse = m_ayse;
+    const QString deneme = QStringLiteral("DENEME"), ayseNick = QStringLiteral("AYSE");
+    TOyunMasasiYuzey *y = yuzey();
+    for (const char *n : {"ALI", "VELI"}) {
+        sunucuda([&](localsvc::GameServer &g) { ASSERT_TRUE(g.leavesTable(0, QString::fromLatin1(n))); });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return y->NickEkranYerNoVer(QString::fromLatin1(n)) == TOyunMasasiYuzey::kYerYok; }, kCap));
+    }
+    EXPECT_TRUE(altYapi()->GetOyunBasladi());
+    const int32_t ayseOnce = servistekiPuan(ayseNick);
+
+    baglantisiKoparir(ayseNick);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return y->NickEkranYerNoVer(ayseNick) == TOyunMasasiYuzey::kYerYok && !altYapi()->GetOyunBasladi();
+    }, kCap));
+    denemeninRozetiOturSunar();
+    // Nothing booked: her record keeps the points she had.
+    servis->call([&](localsvc::LocalService &s) {
+        const auto kayit = s.context().lobby().gameRecord(ayseNick);
+        EXPECT_EQ(kayit ? kayit->points : ayseOnce, ayseOnce);
+    });
+
+    ikincide([&] {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return tekrarBaglanSunuluyor(); }, kCap));
+        EXPECT_EQ(dmb()->tutDusupGeriGelmeMasano, m_masa); // her program saw the drop
+    });
+    ASSERT_FALSE(HasFatalFailure());
+    if (yeniProgram)
+        ASSERT_NO_FATAL_FAILURE(ayseYeniProgramla());
+    else
+        ikincide([&] { QTest::mouseClick(mesajTabi()->BtekrarBaglan, Qt::LeftButton); });
+    ikincide([&] {
+        // In the room, at no table: no seat is kept for her, her program forgets the drop.
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return masalar() && masalar()->Masa(m_masa) && dmb()->tutDusupGeriGelmeMasano == 0;
+        }, 60000));
+        EXPECT_EQ(dmb()->BenimMasaNo, 0);
+        EXPECT_EQ(dmb()->Puanim, ayseOnce);
+        ASSERT_NO_FATAL_FAILURE(koltugaDokun(m_masa, ayse));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return online() && dmb()->OyuncuMuyum == 1; }, kCap)) << katmanMetni(1).toStdString();
+        EXPECT_EQ(dmb()->MasadakiYerim, ayse);
+        online()->setAdimSuresiYuzde(0);
+    });
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return y->NickEkranYerNoVer(ayseNick) != TOyunMasasiYuzey::kYerYok; }, kCap));
+    EXPECT_EQ(servistekiPuan(ayseNick), ayseOnce);
+    ikincide([&] { EXPECT_EQ(dmb()->Puanim, ayseOnce); });
+    EXPECT_EQ(dmb()->NickListesi()->GetPuan(ayseNick), ayseOnce);
+
+    // The computer players fill the table after their wait; DENEME starts the next game.
+    zamanGecer(kDoldurma);
+    ASSERT_NO_FATAL_FAILURE(baslatDokun());
+    ikincide([&] { ASSERT_TRUE(QTest::qWaitFor([&] { return online()->masa().raf(0).TasSayisiVer() > 0; }, kCap)); });
+    ASSERT_FALSE(HasFatalFailure());
+    const int32_t denemeOnce = servistekiPuan(deneme);
+    PuanUyarilari denemeUyarilari, ayseUyarilari;
+    puanUyarilariniKaydet(denemeUyarilari);
+    ikincide([&] { puanUyarilariniKaydet(ayseUyarilari); });
+    std::array<int, 2> hamle{};
+    ikisiSonunaKadarOynar(hamle, false);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ikisindeOyunBitti(); }, kCap));
+    const localsvc::MasaOyunu::Sonuc sonuc = bitenOyununSonucu();
+    ASSERT_FALSE(HasFatalFailure());
+    const int32_t denemeSon = servistekiPuan(deneme), ayseSon = servistekiPuan(ayseNick);
+    EXPECT_EQ(denemeSon, denemeOnce + sonuc.fark[benim]);
+    EXPECT_EQ(ayseSon, ayseOnce + sonuc.fark[ayse]);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dmb()->Puanim == denemeSon; }, kCap));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dmb()->NickListesi()->GetPuan(ayseNick) == ayseSon; }, kCap));
+    EXPECT_EQ(denemeUyarilari.metinler.join(QStringLiteral(" | ")).toStdString(),
+              puanUyarisi(sonuc.fark[benim], sonuc.kazandi[benim], denemeSon).toStdString());
+    ikincide([&] {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return dmb()->Puanim == ayseSon; }, kCap));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return dmb()->NickListesi()->GetPuan(deneme) == denemeSon; }, kCap));
+    });
+    EXPECT_EQ(ayseUyarilari.metinler.join(QStringLiteral(" | ")).toStdString(),
+              puanUyarisi(sonuc.fark[ayse], sonuc.kazandi[ayse], ayseSon).toStdString());
+    ASSERT_NO_FATAL_FAILURE(ikincide([&] { ayril(); }));
+    ayril();
+}
+
+INSTANTIATE_TEST_SUITE_P(Donusler, TekKalanDusmeProgramTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool> &i) {
+                             return std::string(i.param ? "ANewProgram" : "TekrarBaglan");
+                         });
 
 } // namespace

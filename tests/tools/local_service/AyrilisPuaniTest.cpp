@@ -1,9 +1,10 @@
 // The points a player's leave costs, at the service and in the clients' views: the service takes
 // the leave penalty exactly when the leave notices tell every client to take it (a member who
 // leaves a running game half-played at a table with points), so the leaver's own points, the
-// room's view of him and the service's books stay equal; a drop costs the same, keeps the seat
-// for the dropped player for his client's window and gives the points back on a return within
-// it (and only then), as his client does; an open invitation never holds a seat the running
+// room's view of him and the service's books stay equal; a drop costs the same (nothing when it
+// leaves one player: the game is reset), keeps the seat for the dropped player for his client's
+// window where the game goes on, and gives the points back on a return to that kept seat (and
+// only then), as his client does; an open invitation never holds a seat the running
 // game waits for. And one rule for a free seat of a half-played game, whether taken from the
 // table list or by a watcher inside the table.
 
@@ -158,7 +159,7 @@ protected:
     }
     // DENEME's table 1 (with points) with ALI and VELI, AYSE's client at seat 3, MEHMET's client
     // in the room; the game started with DENEME to move.
-    void oyunKur()
+    void oyunKur(bool puanli = true)
     {
         ServiceOptions o = secenekler();
         o.computerFillMs = kDoldurma;
@@ -170,6 +171,7 @@ protected:
             ASSERT_TRUE(ikinciSunucu().crowdArrives(0, n, 1000));
         TableOptions m;
         m.seed = denemeBaslarTohumu();
+        m.scored = puanli ? 1 : 0;
         ASSERT_EQ(ikinciSunucu().openTable(0, QStringLiteral("DENEME"), m), 1);
         ASSERT_TRUE(bekle([&] { return dmb->BenimMasaNo == 1; }));
         MasaYuzeyiniBagla(*dmb, &yuzey);
@@ -336,38 +338,142 @@ INSTANTIATE_TEST_SUITE_P(
                 DusmeDurumu{"TheOneAtTheDoorSits", Donus::KapidakiOturdu, GameServer::kDroppedSeatKeptMs}),
         [](const ::testing::TestParamInfo<DusmeDurumu> &i) { return std::string(i.param.ad); });
 
-// ALI and VELI left the running game (it waits for their seats); then AYSE's connection drops
-// and DENEME is left alone: the game is reset at once, at the service as at his table, and no
-// seat waits for her. Her drop still cost her the penalty, and her program's return within her
-// window gives it back (as her client does on that sit-down answer).
-TEST_F(DusenOyuncuOrtami, ADropThatLeavesOnePlayerResetsTheGameAndAReturnInTimeStillGivesThePointsBack)
+// One book for every drop, at the service and in every client: a drop costs what a leave at
+// that moment would (the leave penalty, at a table with points, where the game goes on without
+// her: two or three players stay) and keeps her seat while it goes on; a drop that leaves one
+// player resets the game, costs nothing and keeps no seat. Her sitting down at the seat still
+// kept for her gives back what the drop took, and nothing else does: not a seat the game kept
+// but lost when it was reset meanwhile, not a seat free once her time is up. Her program knows
+// her seat is kept from the room's list at her room entry (a new run of it that saw no drop
+// too); the room's clients hear it from her sitting down. Whoever takes the seat after (a person
+// or a computer player) gets nothing of hers.
+enum class DususSonrasi
 {
-    ASSERT_NO_FATAL_FAILURE(oyunKur());
-    const QString ayse = QStringLiteral("AYSE");
+    Donus,            // she comes back at once to the seat she left
+    SifirlanincaDonus, // the game is reset before she comes back (the others leave)
+    KapidakiOturur,    // MEHMET takes the seat (once it is anybody's)
+    BilgisayarOturur,  // a computer player takes it after the wait (once it is anybody's)
+};
+
+struct DususDurumu
+{
+    const char *ad;
+    int kalan;   // players at the table after her drop
+    bool puanli; // DENEME's table plays for points
+    DususSonrasi sonra;
+};
+
+void PrintTo(const DususDurumu &d, std::ostream *os) { *os << d.ad; }
+
+class DusenOyuncuKitabi : public DusenOyuncuOrtami, public ::testing::WithParamInterface<DususDurumu>
+{
+};
+
+TEST_P(DusenOyuncuKitabi, WhatADropTakesAndGivesBackIsTheSameAtTheServiceAndInEveryClient)
+{
+    const DususDurumu d = GetParam();
+    ASSERT_NO_FATAL_FAILURE(oyunKur(d.puanli));
+    const QString ayse = QStringLiteral("AYSE"), mehmet = QStringLiteral("MEHMET");
     const RoomUser once = kayit(ayse);
-    ASSERT_TRUE(ikinciSunucu().leavesTable(0, QStringLiteral("ALI")));
-    ASSERT_TRUE(ikinciSunucu().leavesTable(0, QStringLiteral("VELI")));
-    ASSERT_NE(ikinciSunucu().tableGame(0, 1), nullptr) << "two players wait";
+    const int32_t mehmetOnce = kayit(mehmet).points;
+    if (d.kalan <= 2)
+        ASSERT_TRUE(ikinciSunucu().leavesTable(0, QStringLiteral("ALI")));
+    if (d.kalan <= 1)
+        ASSERT_TRUE(ikinciSunucu().leavesTable(0, QStringLiteral("VELI")));
+    ASSERT_NE(ikinciSunucu().tableGame(0, 1), nullptr) << "the game waits for the seats left";
 
-    donen = oturumKur(donenAlici);
     ikinci.reset();
-    donen->DusupGeriGelmeHatirla(1, kAyseninYeri, true);
-    ASSERT_TRUE(bekle([&] { return dususu(alici, ayse) && !ikinciSunucu().client(ayse); }));
+    ASSERT_TRUE(bekle([&] {
+        return !ikinciSunucu().client(ayse) && std::any_of(alici.olaylar.begin(), alici.olaylar.end(), [&](const ServisOlayi &o) {
+                   return o.kod == 20 && o.str(1) == QStringLiteral("0") + ayse;
+               });
+    }));
+    const bool tutuldu = d.kalan >= 2;
+    const int32_t ceza = tutuldu && d.puanli ? GameServer::kLeavePenalty : 0;
+    EXPECT_EQ(ikinciSunucu().tableGame(0, 1) != nullptr, tutuldu);
+    // The room hears the game left half-played (and keeps her seat) only where it goes on.
+    EXPECT_EQ(dususu(alici, ayse) != nullptr, tutuldu);
     EXPECT_EQ(ayrilisi(alici, ayse), nullptr);
-    EXPECT_EQ(ikinciSunucu().tableGame(0, 1), nullptr);
-    EXPECT_EQ(ikinciSunucu().tableSeats(0, 1), (QStringList{"DENEME", "", "", ""}));
+    // Her points as the service keeps them while she is away (no record: nothing was booked).
+    const auto kayitta = [&] {
+        const auto k = servis->context().lobby().gameRecord(ayse);
+        return k ? k->points : once.points;
+    };
+    EXPECT_EQ(kayitta(), once.points - ceza);
 
-    // Back before anybody took her seat: the points come back everywhere.
-    saat.advance(kDoldurma - 1);
-    ASSERT_NO_FATAL_FAILURE(ayseDoner());
-    MasayaOturmaPaketiGonder(*donen, 1, kAyseninYeri);
-    ASSERT_TRUE(bekle([&] { return donen->OyuncuMuyum == 1; }));
-    EXPECT_EQ(kayit(ayse).points, once.points);
-    EXPECT_EQ(kayit(ayse).fled, once.fled);
-    EXPECT_EQ(donen->Puanim, once.points);
-    EXPECT_TRUE(bekle([&] { return dmb->NickListesi()->GetPuan(ayse) == once.points; }));
-    EXPECT_TRUE(bekle([&] { return kapidaki->NickListesi()->GetPuan(ayse) == once.points; }));
+    int32_t geri = 0;
+    switch (d.sonra) {
+    case DususSonrasi::Donus:
+    case DususSonrasi::SifirlanincaDonus: {
+        if (d.sonra == DususSonrasi::SifirlanincaDonus) {
+            for (const QString &n : {QStringLiteral("ALI"), QStringLiteral("VELI")})
+                ikinciSunucu().leavesTable(0, n);
+            ASSERT_EQ(ikinciSunucu().tableGame(0, 1), nullptr) << "one player left: the game is reset";
+        }
+        // A new run of her program: it knows of her drop only from the room's list.
+        donen = oturumKur(donenAlici);
+        ASSERT_NO_FATAL_FAILURE(ayseDoner());
+        const bool listede = donen->listedeTutulanMasano == 1 && donen->listedeTutulanYerNo == kAyseninYeri;
+        EXPECT_EQ(listede, tutuldu && d.sonra == DususSonrasi::Donus);
+        if (listede)
+            donen->DusupGeriGelmeHatirla(1, kAyseninYeri, d.puanli);
+        EXPECT_EQ(donen->Puanim, once.points - ceza);
+        MasayaOturmaPaketiGonder(*donen, 1, kAyseninYeri);
+        ASSERT_TRUE(bekle([&] { return donen->OyuncuMuyum == 1; })) << oturmaCevabi(donenAlici).toStdString();
+        ASSERT_TRUE(bekle([&] { return oturduGordu(alici, ayse) && oturduGordu(kapidakiAlici, ayse); }));
+        geri = listede ? ceza : 0;
+        break;
+    }
+    case DususSonrasi::KapidakiOturur:
+    case DususSonrasi::BilgisayarOturur: {
+        if (tutuldu)
+            saat.advance(GameServer::kDroppedSeatKeptMs);
+        if (d.sonra == DususSonrasi::KapidakiOturur) {
+            MasayaOturmaPaketiGonder(*kapidaki, 1, kAyseninYeri);
+            ASSERT_TRUE(bekle([&] { return kapidaki->OyuncuMuyum == 1; })) << oturmaCevabi(kapidakiAlici).toStdString();
+            ASSERT_TRUE(bekle([&] { return oturduGordu(alici, mehmet); }));
+            EXPECT_EQ(kayit(mehmet).points, mehmetOnce);
+            EXPECT_EQ(kapidaki->Puanim, mehmetOnce);
+            EXPECT_EQ(dmb->NickListesi()->GetPuan(mehmet), mehmetOnce);
+        } else {
+            saat.advance(kDoldurma);
+            const QString yeni = ikinciSunucu().tableSeats(0, 1).value(kAyseninYeri);
+            EXPECT_TRUE(ikinciSunucu().isComputer(yeni)) << yeni.toStdString();
+            ASSERT_TRUE(bekle([&] { return oturduGordu(alici, yeni); }));
+        }
+        EXPECT_EQ(kayitta(), once.points - ceza) << "nothing of hers goes to the one who sat";
+        return;
+    }
+    }
+
+    // Back at the table: her points and counts at the service, in her client and in the room's
+    // view of her agree.
+    const GameConnection *c = ikinciSunucu().client(ayse);
+    ASSERT_TRUE(c);
+    const int32_t puan = once.points - ceza + geri;
+    const uint32_t kacti = ceza != 0 && geri == 0 ? 1u : 0u;
+    EXPECT_EQ(c->user.points, puan);
+    EXPECT_EQ(c->user.fled, once.fled + kacti);
+    EXPECT_EQ(donen->Puanim, puan);
+    EXPECT_EQ(donen->KacilanSayim, c->user.fled);
+    EXPECT_EQ(donen->OynananSayim, c->user.played);
+    EXPECT_TRUE(bekle([&] { return dmb->NickListesi()->GetPuan(ayse) == puan; }));
+    EXPECT_TRUE(bekle([&] { return kapidaki->NickListesi()->GetPuan(ayse) == puan; }));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+        Duser, DusenOyuncuKitabi,
+        ::testing::Values(DususDurumu{"OneLeftSheComesBack", 1, true, DususSonrasi::Donus},
+                          DususDurumu{"OneLeftWithoutPointsSheComesBack", 1, false, DususSonrasi::Donus},
+                          DususDurumu{"OneLeftAPersonSits", 1, true, DususSonrasi::KapidakiOturur},
+                          DususDurumu{"OneLeftAComputerSits", 1, true, DususSonrasi::BilgisayarOturur},
+                          DususDurumu{"TwoLeftSheComesBack", 2, true, DususSonrasi::Donus},
+                          DususDurumu{"TwoLeftResetBeforeSheComesBack", 2, true, DususSonrasi::SifirlanincaDonus},
+                          DususDurumu{"TwoLeftAPersonSitsAfterHerTime", 2, true, DususSonrasi::KapidakiOturur},
+                          DususDurumu{"ThreeLeftSheComesBack", 3, true, DususSonrasi::Donus},
+                          DususDurumu{"ThreeLeftWithoutPointsSheComesBack", 3, false, DususSonrasi::Donus},
+                          DususDurumu{"ThreeLeftAComputerSitsAfterHerTime", 3, true, DususSonrasi::BilgisayarOturur}),
+        [](const ::testing::TestParamInfo<DususDurumu> &i) { return std::string(i.param.ad); });
 
 // DENEME's running game waits for a seat: AYSE's, free once the window of her dropped connection
 // is over, or ALI's, who left. DENEME invites MEHMET, who watches the table, and the invitation is
