@@ -105,6 +105,7 @@ private:
 };
 
 bool icinde(const QWidget *w, const QWidget *alan);
+bool menuyleGitti(const QWidget *w);
 
 // Kept as a child of a thing that gives the keyboard back to what opened it (acaninaDonen): what
 // opened it, taken as it shows; it gives the keyboard back when the thing is hidden with the
@@ -150,8 +151,11 @@ private:
     {
         auto *sey = static_cast<QWidget *>(parent());
         QWidget *acan = TMyButtonRect::SimdiBasilan();
+        QWidget *odak = sey->window()->focusWidget();
         if (!acan || icinde(acan, sey) || acan->window() != sey->window())
-            acan = sey->window()->focusWidget();
+            acan = odak;
+        else if (menuyleGitti(acan) && odak && !icinde(odak, sey) && odak->isVisible())
+            acan = odak; // a row that went with its menu: where the menu's owner left the keyboard
         m_kayit = acan && !icinde(acan, sey) ? acanKaydi(acan) : AcanKaydi{};
     }
 
@@ -323,6 +327,18 @@ void bekciKur(QWidget *alan, TIptalTusuBekcisi::Tur tur, QWidget *tus)
 }
 
 bool icinde(const QWidget *w, const QWidget *alan) { return w && alan && (w == alan || alan->isAncestorOf(w)); }
+
+// A control hidden with a menu that closed as it ran (its menu's owner decides where the keyboard
+// goes then: the menu's key, or the line the choice works on).
+bool menuyleGitti(const QWidget *w)
+{
+    if (!w || w->isVisible())
+        return false;
+    for (const QWidget *p = w->parentWidget(); p; p = p->isWindow() ? nullptr : p->parentWidget())
+        if (menuBekcisi(p))
+            return true;
+    return false;
+}
 
 // The controls a dialog or panel can hold are few; the bound only guards a runaway tree.
 constexpr int kEnFazlaTaranan = 4000;

@@ -481,14 +481,18 @@ void TDmMyDialog::odakGuncelle()
             // (a menu row pressed with the pointer or through assistive technology while the
             // keyboard was on another row).
             // A control hidden with its screen by the press (a screen that came in its place, not a
-            // dialog that went) counts as well: it takes the keyboard back when its screen comes
-            // again.
+            // dialog that went, nor a menu or panel that closed as its row ran, which leaves the
+            // keyboard where its holder put it) counts as well: it takes the keyboard back when its
+            // screen comes again.
             const auto ekranlaGizli = [](const QWidget *w) {
                 if (w->isHidden())
                     return false;
-                for (const QWidget *p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+                for (const QWidget *p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget()) {
                     if (dynamic_cast<const TMyDialogFrame *>(p))
                         return false;
+                    if (p->isHidden())
+                        return p->parentWidget() && p->geometry().contains(p->parentWidget()->rect());
+                }
                 return true;
             };
             if (QWidget *acan = TMyButtonRect::SimdiBasilan(); acan && odagiTutan == 0 && formda(acan)
