@@ -1,5 +1,7 @@
 #include "tools/local_service/Scheduler.h"
 
+#include "common/IpliklerArasiCagri.h"
+
 #include <QElapsedTimer>
 #include <QThread>
 #include <QTimer>
@@ -9,13 +11,16 @@ namespace localsvc {
 void QtScheduler::after(int ms, QObject *context, std::function<void()> fn)
 {
     if (context->thread() != QThread::currentThread()) {
-        QMetaObject::invokeMethod(context, [this, ms, context, fn = std::move(fn)]() mutable {
+        QMetaObject::invokeMethod(context, TIpliklerArasiCagri([this, ms, context, fn = std::move(fn)]() mutable {
             after(ms, context, std::move(fn));
-        }, Qt::QueuedConnection);
+        }), Qt::QueuedConnection);
         return;
     }
     auto *timer = new QTimer(context);
     timer->setSingleShot(true);
+    // Never early: a coarse timer may fire up to 5 % before its time, and a delay the service
+    // promises (a line check's answer, a deadline) is at least what it says.
+    timer->setTimerType(Qt::PreciseTimer);
     auto pending = m_pending;
     pending->fetch_add(1, std::memory_order_relaxed);
     QObject::connect(timer, &QObject::destroyed, [pending] { pending->fetch_sub(1, std::memory_order_relaxed); });
