@@ -111,6 +111,27 @@ protected:
     {
         return messengerPaneliAc([](TKelvozTazuOrtak &) { return true; });
     }
+    // DENEME's messenger in `form` and AYSE's in a second client, each logged in to the room.
+    void ikisininMessengeri(TKelvozTazuOrtak *&d, TKelvozTazuOrtak *&a)
+    {
+        ASSERT_NO_FATAL_FAILURE(ac());
+        ASSERT_NO_FATAL_FAILURE(odayaGir());
+        d = messengeriAc();
+        ASSERT_TRUE(d);
+        ASSERT_NO_FATAL_FAILURE(ikinciAc());
+        ikincide([&] {
+            ASSERT_NO_FATAL_FAILURE(odayaGir(QStringLiteral("ayse"), QStringLiteral("ayse2024")));
+            a = messengeriAc();
+        });
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(a);
+    }
+    // The messenger's row for a nick says he is online with his camera.
+    static bool kameraliSatir(TKelvozTazuOrtak *p, const QString &nick)
+    {
+        const TMsnListeSatir *r = p->Oturum().Liste().BuKullaniciyiBul(nick);
+        return r && r->getOnlineDurum() == 1 && r->getEkNesne() && r->getEkNesne()->kamera == 1;
+    }
     static TLyOzel *sohbetiAc(TKelvozTazuOrtak *p, const QString &nick)
     {
         const TMsnListeSatir *r = p->Oturum().Liste().BuKullaniciyiBul(nick);
@@ -439,24 +460,11 @@ TEST_F(MessengerKameraProgramTest, HisOfferIsNotAnsweredByKeysMeantForTheChat)
 
 TEST_F(MessengerKameraProgramTest, TwoClientsSeeEachOtherThroughTheService)
 {
-    ASSERT_NO_FATAL_FAILURE(ac());
-    ASSERT_NO_FATAL_FAILURE(odayaGir());
-    TKelvozTazuOrtak *d = messengeriAc();
-    ASSERT_TRUE(d);
-    ASSERT_NO_FATAL_FAILURE(ikinciAc());
-    TKelvozTazuOrtak *a = nullptr;
-    ikincide([&] {
-        ASSERT_NO_FATAL_FAILURE(odayaGir(QStringLiteral("ayse"), QStringLiteral("ayse2024")));
-        a = messengeriAc();
-    });
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(a);
+    TKelvozTazuOrtak *d = nullptr, *a = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ikisininMessengeri(d, a));
     const QString D = QStringLiteral("DENEME"), A = QStringLiteral("AYSE");
     // She logged in with her camera: DENEME's row for her says so.
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        const TMsnListeSatir *r = d->Oturum().Liste().BuKullaniciyiBul(A);
-        return r && r->getOnlineDurum() == 1 && r->getEkNesne() && r->getEkNesne()->kamera == 1;
-    }, kCap));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return kameraliSatir(d, A); }, kCap));
 
     // DENEME offers from the chat's menu; her program asks her, she accepts.
     TLyOzel *cd = sohbetiAc(d, A);
@@ -500,23 +508,9 @@ TEST_F(MessengerKameraProgramTest, TwoClientsSeeEachOtherThroughTheService)
 // between them.
 TEST_F(MessengerKameraProgramTest, OffersThatCrossEndWithTheLinkOnBothSides)
 {
-    ASSERT_NO_FATAL_FAILURE(ac());
-    ASSERT_NO_FATAL_FAILURE(odayaGir());
-    TKelvozTazuOrtak *d = messengeriAc();
-    ASSERT_TRUE(d);
-    ASSERT_NO_FATAL_FAILURE(ikinciAc());
-    TKelvozTazuOrtak *a = nullptr;
-    ikincide([&] {
-        ASSERT_NO_FATAL_FAILURE(odayaGir(QStringLiteral("ayse"), QStringLiteral("ayse2024")));
-        a = messengeriAc();
-    });
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(a);
+    TKelvozTazuOrtak *d = nullptr, *a = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ikisininMessengeri(d, a));
     const QString D = QStringLiteral("DENEME"), A = QStringLiteral("AYSE");
-    const auto kameraliSatir = [](TKelvozTazuOrtak *p, const QString &nick) {
-        const TMsnListeSatir *r = p->Oturum().Liste().BuKullaniciyiBul(nick);
-        return r && r->getOnlineDurum() == 1 && r->getEkNesne() && r->getEkNesne()->kamera == 1;
-    };
     ASSERT_TRUE(QTest::qWaitFor([&] { return kameraliSatir(d, A) && kameraliSatir(a, D); }, kCap));
     TLyOzel *cd = sohbetiAc(d, A);
     TLyOzel *ca = sohbetiAc(a, D);
