@@ -126,6 +126,17 @@ protected:
         ASSERT_FALSE(HasFatalFailure());
         ASSERT_TRUE(a);
     }
+    // DENEME's and AYSE's messengers each draw the other's camera picture (so the frames went
+    // through the service both ways); their camera links in `kd` and `ka`.
+    void birbiriniGorur(TKelvozTazuOrtak *d, TKelvozTazuOrtak *a, TMsnKameraKancasi *&kd, TMsnKameraKancasi *&ka)
+    {
+        kd = dynamic_cast<TMsnKameraKancasi *>(d->KameraBaglantisi());
+        ka = dynamic_cast<TMsnKameraKancasi *>(a->KameraBaglantisi());
+        ASSERT_TRUE(kd && ka);
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return kd->KarsiKamera(QStringLiteral("AYSE"))->ResimCizildi() && ka->KarsiKamera(QStringLiteral("DENEME"))->ResimCizildi();
+        }, kCap));
+    }
     // The messenger's row for a nick says he is online with his camera.
     static bool kameraliSatir(TKelvozTazuOrtak *p, const QString &nick)
     {
@@ -481,12 +492,8 @@ TEST_F(MessengerKameraProgramTest, TwoClientsSeeEachOtherThroughTheService)
     ASSERT_TRUE(QTest::qWaitFor([&] { return ca->KameraSeridiGorunur() && cd->KameraSeridiGorunur(); }, kCap));
 
     // Each sees the other's camera: the frames go through the service both ways.
-    auto *kd = dynamic_cast<TMsnKameraKancasi *>(d->KameraBaglantisi());
-    auto *ka = dynamic_cast<TMsnKameraKancasi *>(a->KameraBaglantisi());
-    ASSERT_TRUE(kd && ka);
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        return kd->KarsiKamera(A)->ResimCizildi() && ka->KarsiKamera(D)->ResimCizildi();
-    }, kCap));
+    TMsnKameraKancasi *kd = nullptr, *ka = nullptr;
+    ASSERT_NO_FATAL_FAILURE(birbiriniGorur(d, a, kd, ka));
     EXPECT_GT(mesengerden<int>([this](auto &) { return kayit->cameraFramesTo(QStringLiteral("AYSE")); }), 0);
     EXPECT_GT(mesengerden<int>([this](auto &) { return kayit->cameraFramesTo(QStringLiteral("DENEME")); }), 0);
 
@@ -552,12 +559,8 @@ TEST_F(MessengerKameraProgramTest, OffersThatCrossEndWithTheLinkOnBothSides)
                !m.cameraOffered(QStringLiteral("DENEME"), QStringLiteral("AYSE"));
     }));
     // Pictures flow both ways.
-    auto *kd = dynamic_cast<TMsnKameraKancasi *>(d->KameraBaglantisi());
-    auto *ka = dynamic_cast<TMsnKameraKancasi *>(a->KameraBaglantisi());
-    ASSERT_TRUE(kd && ka);
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        return kd->KarsiKamera(A)->ResimCizildi() && ka->KarsiKamera(D)->ResimCizildi();
-    }, kCap));
+    TMsnKameraKancasi *kd = nullptr, *ka = nullptr;
+    ASSERT_NO_FATAL_FAILURE(birbiriniGorur(d, a, kd, ka));
 }
 
 TEST_F(MessengerKameraParasizTest, BetweenTwoNonMembersTheLinkEndsAfterItsTimeAndNoNewOfferGoes)
