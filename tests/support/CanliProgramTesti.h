@@ -43,6 +43,7 @@
 #include "ui/dialogs/DmMyDialog.h"
 #include "ui/dialogs/MyDialogFrame.h"
 
+#include <QApplication>
 #include <QPointer>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -116,6 +117,15 @@ protected:
         for (localsvc::Account &a : o.accounts)
             if (a.nick == nick)
                 a.paid = 1;
+    }
+    // The messenger's tests' service: room for all, presence moved by the test alone (the book's
+    // own steps cleared), DENEME a paid member unless told.
+    static void messengerServisi(localsvc::ServiceOptions &o, bool ucretli = true)
+    {
+        if (ucretli)
+            ucretliUye(o);
+        o.roomCapacity = 100;
+        o.messenger.book.steps.clear();
     }
     // Room for a crowd; DENEME is a paid member.
     static localsvc::ServiceOptions kalabalik(int kapasite)
@@ -243,6 +253,16 @@ protected:
             return nullptr;
         }
         return p;
+    }
+    // DENEME's client (its window the active one) in the room, with the room menu's messenger in
+    // `panel` once its seven friends are online.
+    void odadaMessengerAc(TKelvozTazuOrtak *&panel)
+    {
+        ASSERT_NO_FATAL_FAILURE(ac());
+        QApplication::setActiveWindow(form.data());
+        ASSERT_NO_FATAL_FAILURE(odayaGir());
+        panel = messengerPaneliAc([](TKelvozTazuOrtak &p) { return cevrimiciArkadaslar(p) == 7; });
+        ASSERT_TRUE(panel);
     }
     // The friends online in the messenger's list (-1 before the list has its friends' title).
     static int cevrimiciArkadaslar(TKelvozTazuOrtak &p)

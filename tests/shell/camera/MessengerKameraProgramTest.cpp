@@ -111,6 +111,38 @@ protected:
     {
         return messengerPaneliAc([](TKelvozTazuOrtak &) { return true; });
     }
+    // DENEME's messenger in `form` and AYSE's in a second client, each logged in to the room.
+    void ikisininMessengeri(TKelvozTazuOrtak *&d, TKelvozTazuOrtak *&a)
+    {
+        ASSERT_NO_FATAL_FAILURE(ac());
+        ASSERT_NO_FATAL_FAILURE(odayaGir());
+        d = messengeriAc();
+        ASSERT_TRUE(d);
+        ASSERT_NO_FATAL_FAILURE(ikinciAc());
+        ikincide([&] {
+            ASSERT_NO_FATAL_FAILURE(odayaGir(QStringLiteral("ayse"), QStringLiteral("ayse2024")));
+            a = messengeriAc();
+        });
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(a);
+    }
+    // DENEME's and AYSE's messengers each draw the other's camera picture (so the frames went
+    // through the service both ways); their camera links in `kd` and `ka`.
+    void birbiriniGorur(TKelvozTazuOrtak *d, TKelvozTazuOrtak *a, TMsnKameraKancasi *&kd, TMsnKameraKancasi *&ka)
+    {
+        kd = dynamic_cast<TMsnKameraKancasi *>(d->KameraBaglantisi());
+        ka = dynamic_cast<TMsnKameraKancasi *>(a->KameraBaglantisi());
+        ASSERT_TRUE(kd && ka);
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return kd->KarsiKamera(QStringLiteral("AYSE"))->ResimCizildi() && ka->KarsiKamera(QStringLiteral("DENEME"))->ResimCizildi();
+        }, kCap));
+    }
+    // The messenger's row for a nick says he is online with his camera.
+    static bool kameraliSatir(TKelvozTazuOrtak *p, const QString &nick)
+    {
+        const TMsnListeSatir *r = p->Oturum().Liste().BuKullaniciyiBul(nick);
+        return r && r->getOnlineDurum() == 1 && r->getEkNesne() && r->getEkNesne()->kamera == 1;
+    }
     static TLyOzel *sohbetiAc(TKelvozTazuOrtak *p, const QString &nick)
     {
         const TMsnListeSatir *r = p->Oturum().Liste().BuKullaniciyiBul(nick);
@@ -439,24 +471,11 @@ TEST_F(MessengerKameraProgramTest, HisOfferIsNotAnsweredByKeysMeantForTheChat)
 
 TEST_F(MessengerKameraProgramTest, TwoClientsSeeEachOtherThroughTheService)
 {
-    ASSERT_NO_FATAL_FAILURE(ac());
-    ASSERT_NO_FATAL_FAILURE(odayaGir());
-    TKelvozTazuOrtak *d = messengeriAc();
-    ASSERT_TRUE(d);
-    ASSERT_NO_FATAL_FAILURE(ikinciAc());
-    TKelvozTazuOrtak *a = nullptr;
-    ikincide([&] {
-        ASSERT_NO_FATAL_FAILURE(odayaGir(QStringLiteral("ayse"), QStringLiteral("ayse2024")));
-        a = messengeriAc();
-    });
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(a);
+    TKelvozTazuOrtak *d = nullptr, *a = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ikisininMessengeri(d, a));
     const QString D = QStringLiteral("DENEME"), A = QStringLiteral("AYSE");
     // She logged in with her camera: DENEME's row for her says so.
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        const TMsnListeSatir *r = d->Oturum().Liste().BuKullaniciyiBul(A);
-        return r && r->getOnlineDurum() == 1 && r->getEkNesne() && r->getEkNesne()->kamera == 1;
-    }, kCap));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return kameraliSatir(d, A); }, kCap));
 
     // DENEME offers from the chat's menu; her program asks her, she accepts.
     TLyOzel *cd = sohbetiAc(d, A);
@@ -473,12 +492,8 @@ TEST_F(MessengerKameraProgramTest, TwoClientsSeeEachOtherThroughTheService)
     ASSERT_TRUE(QTest::qWaitFor([&] { return ca->KameraSeridiGorunur() && cd->KameraSeridiGorunur(); }, kCap));
 
     // Each sees the other's camera: the frames go through the service both ways.
-    auto *kd = dynamic_cast<TMsnKameraKancasi *>(d->KameraBaglantisi());
-    auto *ka = dynamic_cast<TMsnKameraKancasi *>(a->KameraBaglantisi());
-    ASSERT_TRUE(kd && ka);
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        return kd->KarsiKamera(A)->ResimCizildi() && ka->KarsiKamera(D)->ResimCizildi();
-    }, kCap));
+    TMsnKameraKancasi *kd = nullptr, *ka = nullptr;
+    ASSERT_NO_FATAL_FAILURE(birbiriniGorur(d, a, kd, ka));
     EXPECT_GT(mesengerden<int>([this](auto &) { return kayit->cameraFramesTo(QStringLiteral("AYSE")); }), 0);
     EXPECT_GT(mesengerden<int>([this](auto &) { return kayit->cameraFramesTo(QStringLiteral("DENEME")); }), 0);
 
@@ -500,23 +515,9 @@ TEST_F(MessengerKameraProgramTest, TwoClientsSeeEachOtherThroughTheService)
 // between them.
 TEST_F(MessengerKameraProgramTest, OffersThatCrossEndWithTheLinkOnBothSides)
 {
-    ASSERT_NO_FATAL_FAILURE(ac());
-    ASSERT_NO_FATAL_FAILURE(odayaGir());
-    TKelvozTazuOrtak *d = messengeriAc();
-    ASSERT_TRUE(d);
-    ASSERT_NO_FATAL_FAILURE(ikinciAc());
-    TKelvozTazuOrtak *a = nullptr;
-    ikincide([&] {
-        ASSERT_NO_FATAL_FAILURE(odayaGir(QStringLiteral("ayse"), QStringLiteral("ayse2024")));
-        a = messengeriAc();
-    });
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(a);
+    TKelvozTazuOrtak *d = nullptr, *a = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ikisininMessengeri(d, a));
     const QString D = QStringLiteral("DENEME"), A = QStringLiteral("AYSE");
-    const auto kameraliSatir = [](TKelvozTazuOrtak *p, const QString &nick) {
-        const TMsnListeSatir *r = p->Oturum().Liste().BuKullaniciyiBul(nick);
-        return r && r->getOnlineDurum() == 1 && r->getEkNesne() && r->getEkNesne()->kamera == 1;
-    };
     ASSERT_TRUE(QTest::qWaitFor([&] { return kameraliSatir(d, A) && kameraliSatir(a, D); }, kCap));
     TLyOzel *cd = sohbetiAc(d, A);
     TLyOzel *ca = sohbetiAc(a, D);
@@ -558,12 +559,8 @@ TEST_F(MessengerKameraProgramTest, OffersThatCrossEndWithTheLinkOnBothSides)
                !m.cameraOffered(QStringLiteral("DENEME"), QStringLiteral("AYSE"));
     }));
     // Pictures flow both ways.
-    auto *kd = dynamic_cast<TMsnKameraKancasi *>(d->KameraBaglantisi());
-    auto *ka = dynamic_cast<TMsnKameraKancasi *>(a->KameraBaglantisi());
-    ASSERT_TRUE(kd && ka);
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        return kd->KarsiKamera(A)->ResimCizildi() && ka->KarsiKamera(D)->ResimCizildi();
-    }, kCap));
+    TMsnKameraKancasi *kd = nullptr, *ka = nullptr;
+    ASSERT_NO_FATAL_FAILURE(birbiriniGorur(d, a, kd, ka));
 }
 
 TEST_F(MessengerKameraParasizTest, BetweenTwoNonMembersTheLinkEndsAfterItsTimeAndNoNewOfferGoes)

@@ -31,23 +31,13 @@ namespace {
 class KlavyeGeriProgramTest : public CanliProgramTesti
 {
 protected:
-    void servisSecenekleri(localsvc::ServiceOptions &o) override
-    {
-        ucretliUye(o);
-        o.roomCapacity = 100;
-        o.messenger.book.steps.clear();
-    }
+    void servisSecenekleri(localsvc::ServiceOptions &o) override { messengerServisi(o); }
 
     void messengerAc()
     {
         servisBaslat();
         ASSERT_FALSE(HasFatalFailure());
-        ASSERT_NO_FATAL_FAILURE(ac());
-        QApplication::setActiveWindow(form.data());
-        odayaGir();
-        ASSERT_FALSE(HasFatalFailure());
-        panel = messengerPaneliAc([](TKelvozTazuOrtak &p) { return cevrimiciArkadaslar(p) == 7; });
-        ASSERT_TRUE(panel);
+        odadaMessengerAc(panel);
     }
     // The main window's keyboard (the messenger's windows may be the active ones meanwhile).
     QWidget *odak() const { return form ? form->focusWidget() : nullptr; }

@@ -44,21 +44,10 @@ namespace {
 class MessengerCevaplariProgramTest : public CanliProgramTesti
 {
 protected:
-    void servisSecenekleri(localsvc::ServiceOptions &o) override
-    {
-        ucretliUye(o);
-        o.roomCapacity = 100;
-        o.messenger.book.steps.clear();
-    }
+    void servisSecenekleri(localsvc::ServiceOptions &o) override { messengerServisi(o); }
     void hazirla() override { servisBaslat(); }
 
-    void messengerAc()
-    {
-        ASSERT_NO_FATAL_FAILURE(ac());
-        ASSERT_NO_FATAL_FAILURE(odayaGir());
-        panel = messengerPaneliAc([](TKelvozTazuOrtak &p) { return cevrimiciArkadaslar(p) == 7; });
-        ASSERT_TRUE(panel);
-    }
+    void messengerAc() { odadaMessengerAc(panel); }
     template <class T> T mesengerden(const std::function<T(localsvc::MessengerService &)> &fn)
     {
         T t{};

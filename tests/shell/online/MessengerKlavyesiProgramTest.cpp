@@ -31,13 +31,7 @@ namespace {
 class MessengerKlavyesiProgramTest : public CanliProgramTesti
 {
 protected:
-    void servisSecenekleri(localsvc::ServiceOptions &o) override
-    {
-        o.roomCapacity = 100;
-        o.messenger.book.steps.clear(); // presence is moved by the test
-        if (m_ucretli)
-            ucretliUye(o);
-    }
+    void servisSecenekleri(localsvc::ServiceOptions &o) override { messengerServisi(o, m_ucretli); }
 
     // DENEME (a paid member or not) in the room with the messenger open and its list full.
     void messengerAc(bool ucretli)
@@ -45,12 +39,7 @@ protected:
         m_ucretli = ucretli;
         servisBaslat();
         ASSERT_FALSE(HasFatalFailure());
-        ASSERT_NO_FATAL_FAILURE(ac());
-        QApplication::setActiveWindow(form.data());
-        odayaGir();
-        ASSERT_FALSE(HasFatalFailure());
-        panel = messengerPaneliAc([](TKelvozTazuOrtak &p) { return cevrimiciArkadaslar(p) == 7; });
-        ASSERT_TRUE(panel);
+        odadaMessengerAc(panel);
     }
     // A friend's chat opened with a tap on his row: its form in front, the keyboard in its line.
     TLyOzel *sohbetiAc(const QString &nick)

@@ -1480,6 +1480,18 @@ protected:
         adim();
         std::swap(form, ucuncu);
     }
+    // DENEME and AYSE at DENEME's table (with points unless told), the service on the test's clock
+    // with no scripted users, its computer players moving at once and taking a free seat after
+    // `doldurma` ms (-1: never).
+    void saatliIkiIstemciyleBaslat(int doldurma = kDoldurma, bool puanli = true)
+    {
+        localsvc::ServiceOptions o;
+        o.computerMoveMs = 10;
+        o.computerFillMs = doldurma;
+        o.usersPerServer = 0;
+        o.scheduler = &m_servisSaati;
+        ikiIstemciyleBaslat(std::move(o), {}, puanli);
+    }
     // On AYSE's client, once her window is over: "Tekrar Bağlan" forgets her table and seat and
     // goes to the start screen; she logs in to the room again.
     void ayseGecDoner()
@@ -1643,12 +1655,7 @@ class DusenOyuncuProgramTest : public SaatliOyunProgramTest, public ::testing::W
 TEST_P(DusenOyuncuProgramTest, AfterADropTheTableWaitsForTheWindowOnlyAndEveryClientKeepsTheServicesPoints)
 {
     const DusmeDurumu d = GetParam();
-    localsvc::ServiceOptions o;
-    o.computerMoveMs = 10;
-    o.computerFillMs = kDoldurma;
-    o.usersPerServer = 0;
-    o.scheduler = &m_servisSaati;
-    ikiIstemciyleBaslat(std::move(o), {}, d.puanli);
+    saatliIkiIstemciyleBaslat(kDoldurma, d.puanli);
     ASSERT_FALSE(HasFatalFailure());
     const uint8_t benim = m_benim, ayse = m_ayse;
     std::optional<localsvc::TableOptions> secenekler;
@@ -1936,12 +1943,7 @@ protected:
 // free one "otur", read as "Otur: ..."; and what the screen shows is what is drawn now.
 TEST_F(IkiTutulanKoltukProgramTest, EachKeptSeatIsOfferedAgainAtTheEndOfItsOwnTimeOnScreenAndToAScreenReader)
 {
-    localsvc::ServiceOptions o;
-    o.computerMoveMs = 10;
-    o.computerFillMs = -1; // nobody takes a seat once it is free
-    o.usersPerServer = 0;
-    o.scheduler = &m_servisSaati;
-    ikiIstemciyleBaslat(std::move(o));
+    saatliIkiIstemciyleBaslat(-1); // nobody takes a seat once it is free
     ASSERT_FALSE(HasFatalFailure());
     formAc(ucuncu, oturumAyarlari(), QStringLiteral("k3.key"));
     ASSERT_FALSE(HasFatalFailure());
@@ -2044,12 +2046,7 @@ class TekKalanDusmeProgramTest : public SaatliOyunProgramTest, public ::testing:
 TEST_P(TekKalanDusmeProgramTest, ADropThatLeavesOnePlayerCostsNothingAndEveryClientKeepsTheServicesPoints)
 {
     const bool yeniProgram = GetParam();
-    localsvc::ServiceOptions o;
-    o.computerMoveMs = 10;
-    o.computerFillMs = kDoldurma;
-    o.usersPerServer = 0;
-    o.scheduler = &m_servisSaati;
-    ikiIstemciyleBaslat(std::move(o));
+    saatliIkiIstemciyleBaslat();
     ASSERT_FALSE(HasFatalFailure());
     const uint8_t benim = m_benim, ayse = m_ayse;
     const QString deneme = QStringLiteral("DENEME"), ayseNick = QStringLiteral("AYSE");

@@ -166,6 +166,21 @@ protected:
         p->EMesaj->setText(metin);
         p->MesajGonder();
     }
+    // DENEME invites AYSE from his table's menu; on her client, once the invitation shows,
+    // `cevap` gets it.
+    template <class F> void ayseyiDavetEt(F &&cevap)
+    {
+        yuzey()->HandleSurfaceButtonClick(7);
+        TfrDavetEtListe *d = katmandaBekle<TfrDavetEtListe>(1);
+        ASSERT_TRUE(d);
+        davetGonder(*d, "AYSE");
+        ASSERT_FALSE(HasFatalFailure());
+        ikincide([&] {
+            TfrMasaDavetiGelen *g = katmandaBekle<TfrMasaDavetiGelen>(1);
+            ASSERT_TRUE(g);
+            cevap(g);
+        });
+    }
     uint8_t masa = 0;
 };
 
@@ -220,14 +235,7 @@ protected:
             ASSERT_TRUE(QTest::qWaitFor([&] { return !kabuk()->MyDialog()->ekrandaDialogVarMi(); }, kCap));
         });
         ASSERT_FALSE(HasFatalFailure());
-        yuzey()->HandleSurfaceButtonClick(7);
-        TfrDavetEtListe *d = katmandaBekle<TfrDavetEtListe>(1);
-        ASSERT_TRUE(d);
-        davetGonder(*d, "AYSE");
-        ASSERT_FALSE(HasFatalFailure());
-        ikincide([&] {
-            TfrMasaDavetiGelen *g = katmandaBekle<TfrMasaDavetiGelen>(1);
-            ASSERT_TRUE(g);
+        ayseyiDavetEt([&](TfrMasaDavetiGelen *g) {
             QPointer<TMyButtonRect> tamam = g->tamamButonu();
             saat().advance(once);
             ASSERT_TRUE(tamam && tamam->isVisible());
@@ -288,14 +296,7 @@ TEST_F(IkiIstemciDavetSaatliTest, AnInvitationThatArrivesIsNotAnsweredByKeysMean
         ASSERT_EQ(QApplication::focusWidget(), satir.data());
     });
     ASSERT_FALSE(HasFatalFailure());
-    yuzey()->HandleSurfaceButtonClick(7);
-    TfrDavetEtListe *d = katmandaBekle<TfrDavetEtListe>(1);
-    ASSERT_TRUE(d);
-    davetGonder(*d, "AYSE");
-    ASSERT_FALSE(HasFatalFailure());
-    ikincide([&] {
-        TfrMasaDavetiGelen *g = katmandaBekle<TfrMasaDavetiGelen>(1);
-        ASSERT_TRUE(g);
+    ayseyiDavetEt([&](TfrMasaDavetiGelen *g) {
         QWidget *metin = ui::sorulmamisSoruMetni(kabuk()->MyDialog()->GetFrame(1, false));
         ASSERT_TRUE(metin);
         ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == metin; }, kCap))
@@ -675,17 +676,9 @@ TEST_F(IkiIstemciMasaTest, TheTableMenuInvitesTheOtherClientWhoWatchesThenTakesA
     });
     ASSERT_FALSE(HasFatalFailure());
 
-    // The table menu's invitation row: the list of the room, AYSE chosen and invited.
-    y->HandleSurfaceButtonClick(7);
-    TfrDavetEtListe *d = katmandaBekle<TfrDavetEtListe>(1);
-    ASSERT_TRUE(d);
-    davetGonder(*d, "AYSE");
-    ASSERT_FALSE(HasFatalFailure());
-
-    // AYSE's client shows the invitation; she accepts and watches the table.
-    ikincide([&] {
-        TfrMasaDavetiGelen *g = katmandaBekle<TfrMasaDavetiGelen>(1);
-        ASSERT_TRUE(g);
+    // The table menu's invitation row: the list of the room, AYSE chosen and invited. AYSE's
+    // client shows the invitation; she accepts and watches the table.
+    ayseyiDavetEt([&](TfrMasaDavetiGelen *g) {
         ekran("two_clients_invitation.png");
         g->BTamamClick();
         ASSERT_TRUE(QTest::qWaitFor([&] { return rozetli("DENEME") && dmb()->BenimMasaNo == masa; }, kCap));
@@ -760,14 +753,7 @@ protected:
         });
         ASSERT_FALSE(HasFatalFailure());
 
-        yuzey()->HandleSurfaceButtonClick(7);
-        TfrDavetEtListe *d = katmandaBekle<TfrDavetEtListe>(1);
-        ASSERT_TRUE(d);
-        davetGonder(*d, "AYSE");
-        ASSERT_FALSE(HasFatalFailure());
-        ikincide([&] {
-            TfrMasaDavetiGelen *g = katmandaBekle<TfrMasaDavetiGelen>(1);
-            ASSERT_TRUE(g);
+        ayseyiDavetEt([&](TfrMasaDavetiGelen *g) {
             EXPECT_EQ(g->satir2(), QString::fromUtf8(satir2));
             g->BiptalClick();
         });
@@ -933,14 +919,7 @@ TEST_F(IkiIstemciMasaTest, AnInvitationAfterTheTableWentWithItsScoreTableUpIsSho
     });
     ASSERT_FALSE(HasFatalFailure());
 
-    y->HandleSurfaceButtonClick(7);
-    TfrDavetEtListe *d = katmandaBekle<TfrDavetEtListe>(1);
-    ASSERT_TRUE(d);
-    davetGonder(*d, "AYSE");
-    ASSERT_FALSE(HasFatalFailure());
-    ikincide([&] {
-        TfrMasaDavetiGelen *g = katmandaBekle<TfrMasaDavetiGelen>(1);
-        ASSERT_TRUE(g);
+    ayseyiDavetEt([&](TfrMasaDavetiGelen *g) {
         EXPECT_TRUE(g->zamanlayiciCalisiyor());
         g->BiptalClick();
     });

@@ -225,6 +225,19 @@ protected:
         ASSERT_TRUE(bekle([&] { return donenAlici.var(18); }));
         MasaYuzeyiniBagla(*donen, &donenYuzey);
     }
+    // AYSE back in the room: the service keeps `puan` points and `kacis` flights for her, her own
+    // client the service's points and counts, and DENEME's and MEHMET's nick lists her points.
+    void kitaplarTutar(const GameConnection &c, int32_t puan, uint32_t kacis)
+    {
+        const QString ayse = QStringLiteral("AYSE");
+        EXPECT_EQ(c.user.points, puan);
+        EXPECT_EQ(c.user.fled, kacis);
+        EXPECT_EQ(donen->Puanim, puan);
+        EXPECT_EQ(donen->KacilanSayim, c.user.fled);
+        EXPECT_EQ(donen->OynananSayim, c.user.played);
+        EXPECT_TRUE(bekle([&] { return dmb->NickListesi()->GetPuan(ayse) == puan; }));
+        EXPECT_TRUE(bekle([&] { return kapidaki->NickListesi()->GetPuan(ayse) == puan; }));
+    }
     void TearDown() override
     {
         donen.reset();
@@ -317,15 +330,8 @@ TEST_P(DusenOyuncu, TheSeatIsTheDroppedPlayersForHerWindowThenAnybodysAndTheGame
     if (!c)
         return; // she did not come back
     const int32_t geri = geriGelen.value_or(0);
-    const int32_t puan = once.points - ceza + geri;
-    EXPECT_EQ(c->user.points, puan);
-    EXPECT_EQ(c->user.fled, once.fled + (geri ? 0u : 1u));
     EXPECT_EQ(c->user.played, once.played + (geri ? 0u : 1u));
-    EXPECT_EQ(donen->Puanim, puan);
-    EXPECT_EQ(donen->KacilanSayim, c->user.fled);
-    EXPECT_EQ(donen->OynananSayim, c->user.played);
-    EXPECT_TRUE(bekle([&] { return dmb->NickListesi()->GetPuan(ayse) == puan; }));
-    EXPECT_TRUE(bekle([&] { return kapidaki->NickListesi()->GetPuan(ayse) == puan; }));
+    kitaplarTutar(*c, once.points - ceza + geri, once.fled + (geri ? 0u : 1u));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -450,15 +456,8 @@ TEST_P(DusenOyuncuKitabi, WhatADropTakesAndGivesBackIsTheSameAtTheServiceAndInEv
     // view of her agree.
     const GameConnection *c = ikinciSunucu().client(ayse);
     ASSERT_TRUE(c);
-    const int32_t puan = once.points - ceza + geri;
     const uint32_t kacti = ceza != 0 && geri == 0 ? 1u : 0u;
-    EXPECT_EQ(c->user.points, puan);
-    EXPECT_EQ(c->user.fled, once.fled + kacti);
-    EXPECT_EQ(donen->Puanim, puan);
-    EXPECT_EQ(donen->KacilanSayim, c->user.fled);
-    EXPECT_EQ(donen->OynananSayim, c->user.played);
-    EXPECT_TRUE(bekle([&] { return dmb->NickListesi()->GetPuan(ayse) == puan; }));
-    EXPECT_TRUE(bekle([&] { return kapidaki->NickListesi()->GetPuan(ayse) == puan; }));
+    kitaplarTutar(*c, once.points - ceza + geri, once.fled + kacti);
 }
 
 INSTANTIATE_TEST_SUITE_P(
