@@ -43,9 +43,10 @@ score table, exit menu and game options, the start screen's online menu, the roo
 menu dialogs, change menu, room-change list, icon picker and menu panel, a private panel, the
 table's score table and "Masa Özellikleri", the messenger's "Ayarlar"), and the room-change list
 is named and titled "Oda Değiştir"; the screens that "Oyunu Başlat" and "Masa Aç" → "Tamam" open
-have the keyboard on a control; Tab goes over the table with its menu open, the table chat, the
-icon picker, the messenger (with its menu open) and a messenger chat window, and a person of the
-messenger's list is reached with Tab and opened with Space. Every report and every Tab stop
+have the keyboard on a control (the offline table on its first, "Çıkış Menüsü"); Tab goes over
+the table with its menu open, the table chat, the icon picker, the messenger (with its menu open)
+and a messenger chat window, and a person of the messenger's list is reached with Tab and opened
+with Space. Every report and every Tab stop
 checks that no focused object is out of show (hidden, covered, of no size) or without a name.
 
 Objects come and go while the walk reads them (a notice on its own timer): an object that went
@@ -1379,9 +1380,10 @@ def escape_closes_panel(a, what, opener, is_open, w=None):
     return False
 
 
-def expect_focus(a, where, w=None):
+def expect_focus(a, where, w=None, first=None):
     """After a screen opened, the keyboard rests on a control of it: something in the window
-    (the main form unless named) has the focus. A fault of the step otherwise."""
+    (the main form unless named) has the focus, and where the screen's first control is named
+    (first), that one. A fault of the step otherwise."""
     w = w if w is not None else window_named(a, MAIN)
     if w is None:
         return
@@ -1390,6 +1392,8 @@ def expect_focus(a, where, w=None):
     print("focus after %s: %s" % (where, [name(o) for o in f] if f else "none"))
     if not f:
         FOUND.append((where, "odak yok: " + where))
+    elif first is not None and first not in [name(o) for o in f]:
+        FOUND.append((where, "odak ilk kontrolde değil: %s (%s)" % (where, first)))
 
 
 # ---- a guest of the walk's own in the room: somebody the table can invite
@@ -1609,9 +1613,10 @@ def offline(a):
         fail("two tiles of the rack have one name")
     b = find(a, "Puan Tablosu", "push button")
     print("  Puan Tablosu: %s" % ("found" if b else "not shown"))
-    # The table that came after "Oyunu Başlat" has the keyboard on a control of its own (never
-    # on a start-screen button of no size).
-    expect_focus(a, "Oyunu Başlat")
+    # The table that came after "Oyunu Başlat" has the keyboard on its first control, the red
+    # cross in its top-left corner (never on a start-screen button of no size, nor on a key
+    # further on).
+    expect_focus(a, "Oyunu Başlat", first="Çıkış Menüsü")
     clean = report("the offline table", a, [(MAIN, 60, [("list", "Istaka")])]) and clean
     offline_by_keyboard(a)
 

@@ -285,6 +285,22 @@ TOfflineOyunMasasiYuzey::TOfflineOyunMasasiYuzey(QObject *AOwner, QWidget *zemin
         }
         m_rozetler->rozet(uint8_t(i))->AdamiOturt(isim, ikon, QStringLiteral("0"));
     }
+    // Tab goes over the table as it is seen: the red cross in the top-left corner first, the top
+    // badge beside it, then the game's own keys (made before these: the score table at the top
+    // right, the columns of keys at the sides), the side badges (shown where those columns are
+    // not) and the user's own badge at the bottom. The table that comes in place of the start
+    // screen gives the keyboard to its first control, so it starts on the red cross.
+    {
+        QList<QWidget *> oyununkiler;
+        for (QWidget *w : ui::sekmeDuraklari(kontrolZemini)) {
+            if (w == m_lyCikis)
+                break;
+            if (w != kontrolZemini)
+                oyununkiler << w;
+        }
+        ui::sekmeSirasi(QList<QWidget *>{m_lyCikis, m_rozetler->rozet(1)} + oyununkiler
+                        + QList<QWidget *>{m_rozetler->rozet(2), m_rozetler->rozet(3), m_rozetler->rozet(0)});
+    }
 
     // The offline identity: whoever was logged in before (a guest, a member) is not the player
     // here.

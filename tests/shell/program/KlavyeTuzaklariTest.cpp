@@ -9,6 +9,7 @@
 #include "tests/support/ProgramOrtami.h"
 
 #include "tests/support/KabukDublorleri.h"
+#include "tests/support/SekmeSirasi.h"
 
 #include "common/UiTexts.h"
 #include "okey/table/frOffline.h"
@@ -33,6 +34,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -259,6 +261,60 @@ TEST_F(KlavyeTuzaklariTest, TheOfflineMenuGivesTheKeyboardBackToTekKisiOyna)
     EXPECT_TRUE(QTest::qWaitFor([&] { return odak() == tek; }, 3000)) << ad(odak());
     dialogBitir();
     EXPECT_EQ(odak(), tek) << ad(odak());
+}
+
+} // namespace
+
+
+namespace {
+
+// The table that "Oyunu Başlat" brings in place of the start screen has the keyboard on its first
+// control on screen, the top-left one (the exit menu's red cross), not on a key further on; Tab
+// goes on along its top row from left to right, and on over the table in the order it is seen.
+TEST_F(KlavyeTuzaklariTest, AfterOyunuBaslatTheKeyboardStartsOnTheTablesFirstControl)
+{
+    TfrOffline *masa = oyunuBaslat();
+    ASSERT_TRUE(masa);
+    dialogBitir();
+    const QList<QWidget *> duraklar = erisim_yuruyusu::sekmeDuraklari(masa);
+    ASSERT_GE(duraklar.size(), 3);
+    // Where each stop is seen; one stop comes before another when it is left of it in their row,
+    // or above it.
+    const auto alan = [](QWidget *w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
+    const auto ayniSatir = [](const QRect &a, const QRect &b) {
+        return (std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top()) + 1) * 2
+            >= std::min(a.height(), b.height());
+    };
+    const auto once = [&](QWidget *a, QWidget *b) {
+        const QRect ra = alan(a), rb = alan(b);
+        return ayniSatir(ra, rb) ? ra.left() < rb.left() : ra.top() < rb.top();
+    };
+    // The first on screen: the exit menu's red cross in the top-left corner.
+    QWidget *ilk = duraklar.first();
+    for (QWidget *w : duraklar)
+        if (once(w, ilk))
+            ilk = w;
+    ASSERT_EQ(ilk, form->findChild<QWidget *>(QStringLiteral("lyCikis"))) << ad(ilk);
+    EXPECT_EQ(alan(ilk).topLeft(), masa->mapToGlobal(QPoint(0, 0))) << ad(ilk);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return odak() == ilk; }, 3000)) << ad(odak());
+    EXPECT_EQ(duraklar.first(), ilk) << ad(duraklar.first());
+    // Tab along the top row, from left to right.
+    QList<QWidget *> ustSira;
+    for (QWidget *w : duraklar)
+        if (ayniSatir(alan(w), alan(ilk)))
+            ustSira << w;
+    std::sort(ustSira.begin(), ustSira.end(), [&](QWidget *a, QWidget *b) { return alan(a).left() < alan(b).left(); });
+    ASSERT_GE(ustSira.size(), 2); // the red cross, the top badge, the score table
+    for (int k = 1; k < ustSira.size(); ++k) {
+        tus(Qt::Key_Tab);
+        EXPECT_EQ(odak(), ustSira[k]) << k << ": " << ad(odak()) << " for " << ad(ustSira[k]);
+    }
+    // Every step of Tab over the table goes the way it is seen.
+    EXPECT_EQ(erisim_yuruyusu::sekmeSirasiKusurlari(masa).join(QLatin1Char('\n')).toStdString(), "");
+    // The keyboard stays where it was put.
+    dialogBitir();
+    EXPECT_EQ(odak(), ustSira.last()) << ad(odak());
 }
 
 } // namespace
